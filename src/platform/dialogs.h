@@ -1,0 +1,71 @@
+// The dialogs service: every modal box the programs show goes through it, so that the
+// programs use real Qt dialogs and the tests answer from a script and read what was shown.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+enum class TMsgIcon { None, Information, Warning, Error, Question };
+
+// Results and buttons, after the platform's message-box and task-dialog results.
+enum class TModalResult { None, Ok, Cancel, Yes, No, Close, Retry, Abort, Ignore, Custom };
+enum class TMsgButtons { Ok, OkCancel, YesNo, YesNoCancel, Close };
+
+struct TTaskDialogButton {
+    QString caption;
+    int modalResult = 0; // the value the dialog returns when this button is chosen
+    bool isDefault = false;
+};
+
+struct TTaskDialogSpec {
+    QString caption;          // window title
+    QString title;            // main instruction
+    QString text;             // content (may hold <a href="...">...</a> links)
+    QString expandedText;     // the "Technical Details" part, when not empty
+    QString expandButtonCaption;
+    QString footerText;
+    TMsgIcon icon = TMsgIcon::None;
+    TMsgButtons commonButtons = TMsgButtons::Ok;
+    bool useCommonButtons = true;
+    bool useCommandLinks = false;
+    std::vector<TTaskDialogButton> buttons; // custom buttons or command links
+};
+
+struct TFileDialogSpec {
+    QString title;
+    QString filter;     // "Shelf files (*.shelf)|*.shelf|All files (*.*)|*.*" style
+    QString defaultExt; // without the period
+    QString initialDir;
+    QString fileName;
+    bool mustExist = false;
+    bool overwritePrompt = false;
+};
+
+struct TFolderDialogSpec {
+    QString title;
+    QString okButtonLabel;
+    QString initialDir;
+};
+
+class IDialogs {
+public:
+    virtual ~IDialogs() = default;
+
+    // Whether notices appear as task dialogs (true) or plain message boxes (false).
+    virtual bool UseTaskDialogs() const = 0;
+
+    virtual TModalResult MessageBox(const QString& caption, const QString& text, TMsgIcon icon,
+                                    TMsgButtons buttons) = 0;
+    // Returns the chosen button's modal result (common buttons give their TModalResult as int).
+    virtual int TaskDialog(const TTaskDialogSpec& spec) = 0;
+    // The input box: true when OK was chosen; value holds the edited text.
+    virtual bool InputQuery(const QString& caption, const QString& prompt, QString& value) = 0;
+    // Empty when cancelled.
+    virtual QString OpenFile(const TFileDialogSpec& spec) = 0;
+    virtual QString SaveFile(const TFileDialogSpec& spec) = 0;
+    virtual QString SelectFolder(const TFolderDialogSpec& spec) = 0;
+
+    // The default error box for an exception that reached the event loop.
+    virtual void ShowError(const QString& caption, const QString& message) = 0;
+};

@@ -1,0 +1,18 @@
+// The exceptions that carry the system's English error messages.
+#include "exceptions.h"
+
+#include <cstring>
+
+Exception::Exception(QString message)
+    : m_message(std::move(message)), m_utf8(m_message.toUtf8()) {}
+
+EInOutError::EInOutError(QString message, int errorCode)
+    : Exception(std::move(message)), m_errorCode(errorCode) {}
+
+void RaiseLastOSError(int errorCode, const QString& fileName) {
+    // strerror texts are English under the C locale the programs run their messages in.
+    QString text = QString::fromLocal8Bit(std::strerror(errorCode));
+    if (!fileName.isEmpty())
+        text += QStringLiteral(": ") + fileName;
+    throw EInOutError(text, errorCode);
+}

@@ -1,0 +1,57 @@
+// A profile-style reader for single INI values.
+#include "profile.h"
+
+#include "strutils.h"
+#include "textcodec.h"
+
+#include <QFile>
+
+namespace {
+
+// Blanks and tabs are what the system trims around names and values.
+QByteArrayView trimBytes(QByteArrayView s) {
+    qsizetype b = 0, e = s.size();
+    while (b < e && static_cast<unsigned char>(s[b]) <= 0x20)
+        ++b;
+    while (e > b && static_cast<unsigned char>(s[e - 1]) <= 0x20)
+        --e;
+    return s.sliced(b, e - b);
+}
+
+} // namespace
+
+QString ReadProfileString(const QString& fileName, const QString& section, const QString& key,
+                          const QString& def) {
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly))
+        return def;
+    const QByteArray bytes = f.readAll();
+    // The first key of that name, in the first section of that name that holds it, counts.
+    bool inSection = false;
+    qsizetype pos = 0;
+    const qsizetype n = bytes.size();
+    while (pos < n) {
+        qsizetype e = pos;
+        while (e < n && bytes[e] != '\r' && bytes[e] != '\n')
+            ++e;
+        const QByteArrayView line = trimBytes(QByteArrayView(bytes).sliced(pos, e - pos));
+        pos = e + 1;
+        if (line.isEmpty() || line[0] == ';')
+            continue;
+        if (line[0] == '[') {
+            const qsizetype close = line.indexOf(']');
+            const QByteArrayView name =
+                trimBytes(close < 0 ? line.sliced(1) : line.sliced(1, close - 1));
+            inSection = SameTextAscii(DecodeAnsi(name), section);
+            continue;
+        }
+        if (!inSection)
+            continue;
+        const qsizetype eq = line.indexOf('=');
+        if (eq < 0)
+            continue;
+        if (SameTextAscii(DecodeAnsi(trimBytes(line.first(eq))), key))
+            return DecodeAnsi(trimBytes(line.sliced(eq + 1)));
+    }
+    return def;
+}

@@ -1,0 +1,176 @@
+// The dialogs service with real Qt dialogs.
+#include "qtdialogs.h"
+
+#include <QCommandLinkButton>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+QMessageBox::Icon qtIcon(TMsgIcon icon) {
+    switch (icon) {
+    case TMsgIcon::Information:
+        return QMessageBox::Information;
+    case TMsgIcon::Warning:
+        return QMessageBox::Warning;
+    case TMsgIcon::Error:
+        return QMessageBox::Critical;
+    case TMsgIcon::Question:
+        return QMessageBox::Question;
+    case TMsgIcon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons qtButtons(TMsgButtons b) {
+    switch (b) {
+    case TMsgButtons::Ok:
+        return QMessageBox::Ok;
+    case TMsgButtons::OkCancel:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case TMsgButtons::YesNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case TMsgButtons::YesNoCancel:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case TMsgButtons::Close:
+        return QMessageBox::Close;
+    }
+    return QMessageBox::Ok;
+}
+
+TModalResult fromQt(int b) {
+    switch (b) {
+    case QMessageBox::Ok:
+        return TModalResult::Ok;
+    case QMessageBox::Cancel:
+        return TModalResult::Cancel;
+    case QMessageBox::Yes:
+        return TModalResult::Yes;
+    case QMessageBox::No:
+        return TModalResult::No;
+    case QMessageBox::Close:
+        return TModalResult::Close;
+    default:
+        return TModalResult::Cancel;
+    }
+}
+
+} // namespace
+
+bool TQtDialogs::UseTaskDialogs() const {
+    // This platform draws its task dialogs itself and always has themed controls; the
+    // plain message-box form can be asked for by the environment.
+    return qEnvironmentVariableIsEmpty("FOLIANTO_PLAIN_DIALOGS");
+}
+
+TModalResult TQtDialogs::MessageBox(const QString& caption, const QString& text, TMsgIcon icon,
+                                    TMsgButtons buttons) {
+    QMessageBox box(qtIcon(icon), caption, text, qtButtons(buttons), m_parent);
+    return fromQt(box.exec());
+}
+
+int TQtDialogs::TaskDialog(const TTaskDialogSpec& spec) {
+    QMessageBox box(m_parent);
+    box.setWindowTitle(spec.caption);
+    box.setIcon(qtIcon(spec.icon));
+    box.setTextFormat(Qt::RichText);
+    QString body = QStringLiteral("<p><b>%1</b></p>").arg(spec.title.toHtmlEscaped());
+    if (!spec.text.isEmpty()) {
+        QString t = spec.text;
+        // Content may carry anchor markup; everything else is plain text.
+        if (!t.contains(QLatin1String("<a ")))
+            t = t.toHtmlEscaped();
+        body += QStringLiteral("<p>%1</p>").arg(t.replace(QLatin1String("\r\n"), QLatin1String("<br>")).replace(u'\n', QLatin1String("<br>")));
+    }
+    if (!spec.footerText.isEmpty())
+        body += QStringLiteral("<p><small>%1</small></p>").arg(spec.footerText.toHtmlEscaped());
+    box.setText(body);
+    box.setTextInteractionFlags(Qt::TextBrowserInteraction);
+    if (!spec.expandedText.isEmpty())
+        box.setDetailedText(spec.expandedText);
+    std::vector<std::pair<QAbstractButton*, int>> custom;
+    for (const TTaskDialogButton& b : spec.buttons) {
+        QAbstractButton* button = nullptr;
+        if (spec.useCommandLinks)
+            button = new QCommandLinkButton(b.caption);
+        else
+            button = new QPushButton(b.caption);
+        box.addButton(button, QMessageBox::AcceptRole);
+        if (b.isDefault)
+            if (auto* pb = qobject_cast<QPushButton*>(button))
+                box.setDefaultButton(pb);
+        custom.emplace_back(button, b.modalResult);
+    }
+    if (spec.useCommonButtons)
+        box.setStandardButtons(box.standardButtons() | qtButtons(spec.commonButtons));
+    const int r = box.exec();
+    for (const auto& [button, result] : custom)
+        if (box.clickedButton() == button)
+            return result;
+    return int(fromQt(r));
+}
+
+bool TQtDialogs::InputQuery(const QString& caption, const QString& prompt, QString& value) {
+    bool ok = false;
+    const QString v =
+        QInputDialog::getText(m_parent, caption, prompt, QLineEdit::Normal, value, &ok);
+    if (ok)
+        value = v;
+    return ok;
+}
+
+QString TQtDialogs::QtFilter(const QString& filter) {
+    const QStringList parts = filter.split(u'|');
+    QStringList out;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString name = parts[i];
+        if (!name.contains(u'('))
+            name += QStringLiteral(" (") + QString(parts[i + 1]).replace(u';', u' ') + u')';
+        out.append(name);
+    }
+    return out.join(QStringLiteral(";;"));
+}
+
+QString TQtDialogs::OpenFile(const TFileDialogSpec& spec) {
+    QFileDialog d(m_parent, spec.title, spec.initialDir, QtFilter(spec.filter));
+    d.setAcceptMode(QFileDialog::AcceptOpen);
+    d.setFileMode(spec.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (!spec.defaultExt.isEmpty())
+        d.setDefaultSuffix(spec.defaultExt);
+    if (!spec.fileName.isEmpty())
+        d.selectFile(spec.fileName);
+    return d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty() ? d.selectedFiles().first()
+                                                                        : QString();
+}
+
+QString TQtDialogs::SaveFile(const TFileDialogSpec& spec) {
+    QFileDialog d(m_parent, spec.title, spec.initialDir, QtFilter(spec.filter));
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setFileMode(QFileDialog::AnyFile);
+    if (!spec.overwritePrompt)
+        d.setOption(QFileDialog::DontConfirmOverwrite);
+    if (!spec.defaultExt.isEmpty())
+        d.setDefaultSuffix(spec.defaultExt);
+    if (!spec.fileName.isEmpty())
+        d.selectFile(spec.fileName);
+    return d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty() ? d.selectedFiles().first()
+                                                                        : QString();
+}
+
+QString TQtDialogs::SelectFolder(const TFolderDialogSpec& spec) {
+    QFileDialog d(m_parent, spec.title, spec.initialDir);
+    d.setFileMode(QFileDialog::Directory);
+    d.setOption(QFileDialog::ShowDirsOnly);
+    if (!spec.okButtonLabel.isEmpty())
+        d.setLabelText(QFileDialog::Accept, spec.okButtonLabel);
+    return d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty() ? d.selectedFiles().first()
+                                                                        : QString();
+}
+
+void TQtDialogs::ShowError(const QString& caption, const QString& message) {
+    QMessageBox box(QMessageBox::Critical, caption, message, QMessageBox::Ok, m_parent);
+    box.exec();
+}

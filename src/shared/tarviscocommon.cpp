@@ -1,0 +1,192 @@
+// The common routines both programs share.
+#include "tarviscocommon.h"
+
+#include "platform/exceptions.h"
+#include "platform/format.h"
+#include "platform/cursors.h"
+#include "platform/versionrecord.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+TFileVersion GetFileVersion(const QString& fileName) {
+    TVersionRecordNumbers n;
+    if (!ReadVersionRecord(fileName, n))
+        return {};
+    return {n.major, n.minor, n.release, n.build};
+}
+
+QString FileVersionStr(const QString& fileName) {
+    const TFileVersion v = GetFileVersion(fileName);
+    return QStringLiteral("%1.%2.%3.%4").arg(v.major).arg(v.minor).arg(v.release).arg(v.build);
+}
+
+QString ProgramVersionStr() { return FileVersionStr(QCoreApplication::applicationFilePath()); }
+
+int32_t HexToInt(const QString& text) {
+    QString digits = text;
+    digits.remove(u'#').remove(u'$');
+    return BaseNToInt(digits, 16);
+}
+
+int32_t BaseNToInt(const QString& text, int base) {
+    auto BaseNDigit = [base](QChar ch) -> uint32_t {
+        const char16_t c = ch.unicode();
+        int v;
+        if (c >= u'0' && c <= u'9')
+            v = c - u'0';
+        else if (c >= u'A' && c <= u'Z')
+            v = c - u'A' + 10;
+        else if (c >= u'a' && c <= u'z')
+            v = c - u'a' + 10;
+        else
+            throw EConvertError(QStringLiteral("Invalid base-N digit: ") + ch);
+        if (v >= base)
+            throw EConvertError(QStringLiteral("The base-N digit ") + ch +
+                                QStringLiteral(" is not used in base ") + QString::number(base) +
+                                u'.');
+        return uint32_t(v);
+    };
+    auto BasePower = [base](qsizetype exponent) -> uint32_t {
+        uint32_t p = 1;
+        for (qsizetype i = 0; i < exponent; ++i)
+            p *= uint32_t(base);
+        return p;
+    };
+    uint32_t result = 0;
+    const qsizetype n = text.size();
+    for (qsizetype pos = 1; pos <= n; ++pos)
+        result += BaseNDigit(text[pos - 1]) * BasePower(n - pos);
+    return int32_t(result);
+}
+
+QString URLEncode(const QString& text) {
+    static const char hex[] = "0123456789ABCDEF";
+    QString r;
+    r.reserve(text.size() * 3);
+    for (const QChar ch : text) {
+        const char16_t c = ch.unicode();
+        if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') ||
+            c == u'-' || c == u'.' || c == u'_' || c == u'~') {
+            r += ch;
+        } else if (c == u' ') {
+            r += u'+';
+        } else if (c < 256) {
+            r += u'%';
+            r += QChar(hex[c >> 4]);
+            r += QChar(hex[c & 15]);
+        } else {
+            r += QStringLiteral("%26%23") + QString::number(c) + QStringLiteral("%3b");
+        }
+    }
+    return r;
+}
+
+namespace {
+
+// A file descriptor that is closed on every path; a failing close is reported when asked.
+class Fd {
+public:
+    explicit Fd(int fd) : m_fd(fd) {}
+    ~Fd() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    int get() const { return m_fd; }
+    int release() { return std::exchange(m_fd, -1); }
+
+private:
+    int m_fd;
+};
+
+void writeAll(int fd, const char* p, size_t n, const QString& fileName) {
+    while (n > 0) {
+        const ssize_t w = ::write(fd, p, n);
+        if (w < 0) {
+            if (errno == EINTR)
+                continue;
+            RaiseLastOSError(errno, fileName);
+        }
+        p += w;
+        n -= size_t(w);
+    }
+}
+
+int openOrRaise(const QString& fileName, int flags) {
+    const QByteArray path = QFile::encodeName(fileName);
+    const int fd = ::open(path.constData(), flags | O_CLOEXEC, 0666);
+    if (fd < 0)
+        RaiseLastOSError(errno, fileName);
+    return fd;
+}
+
+void closeOrRaise(Fd& fd, const QString& fileName) {
+    if (::close(fd.release()) != 0)
+        RaiseLastOSError(errno, fileName);
+}
+
+} // namespace
+
+bool SaveStringArrayUTF8(const StringArray& lines, const QString& fileName) {
+    Fd fd(openOrRaise(fileName, O_WRONLY | O_CREAT | O_TRUNC));
+    // Buffered so that a shelf of many thousand lines costs few system calls.
+    QByteArray buf;
+    constexpr qsizetype kFlushAt = 1 << 20;
+    for (const QString& line : lines) {
+        buf += line.toUtf8();
+        buf += "\r\n";
+        if (buf.size() >= kFlushAt) {
+            writeAll(fd.get(), buf.constData(), size_t(buf.size()), fileName);
+            buf.clear();
+        }
+    }
+    writeAll(fd.get(), buf.constData(), size_t(buf.size()), fileName);
+    closeOrRaise(fd, fileName);
+    return true;
+}
+
+bool CreateEmptyFile(const QString& fileName) {
+    Fd fd(openOrRaise(fileName, O_WRONLY | O_CREAT | O_EXCL));
+    closeOrRaise(fd, fileName);
+    return true;
+}
+
+bool IsValidFileNameChar(QChar c) {
+    switch (c.unicode()) {
+    case 0:
+    case u'"':
+    case u'*':
+    case u'/':
+    case u':':
+    case u'<':
+    case u'>':
+    case u'?':
+    case u'\\':
+    case u'|':
+        return false;
+    default:
+        return true;
+    }
+}
+
+bool IsValidFileName(const QString& name) {
+    if (name.isEmpty())
+        return false;
+    for (const QChar c : name)
+        if (!IsValidFileNameChar(c))
+            return false;
+    return true;
+}
+
+TRect ShrinkRect(const TRect& r, int32_t a) {
+    return {r.left + a, r.top + a, r.right - a, r.bottom - a};
+}
+
+bool PointInRect(int32_t x, int32_t y, const TRect& r) {
+    return r.left <= x && x <= r.right && r.top <= y && y <= r.bottom;
+}
+
+void InitTarviscoCommon() { SetHandPointCursor(Qt::PointingHandCursor); }
