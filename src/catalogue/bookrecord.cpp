@@ -1,0 +1,2 @@
+// The current book record (a plain value; see bookrecord.h).
+#include "bookrecord.h"
