@@ -8,6 +8,7 @@ if(NOT FOLIANTO_UNICODE_NAMESLIST OR NOT FOLIANTO_UNICODE_AGES)
 endif()
 
 add_executable(ucnamesgen ${CMAKE_CURRENT_LIST_DIR}/ucnamesgen.cpp)
+set_target_properties(ucnamesgen PROPERTIES AUTOMOC OFF)
 
 set(_ucnames_dir ${CMAKE_CURRENT_BINARY_DIR}/ucnames)
 set(_ucnames ${_ucnames_dir}/UCNAMES)
