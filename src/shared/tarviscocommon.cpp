@@ -26,7 +26,10 @@ QString FileVersionStr(const QString& fileName) {
 }
 
 QString ProgramVersionStr() {
-    return FileVersionStr(QCoreApplication::applicationFilePath());
+    // The running image itself, even when its file was replaced or removed meanwhile (an
+    // upgrade while the program runs), so a book never gets "0.0.0.0" written into it.
+    static const QString self = QStringLiteral("/proc/self/exe");
+    return FileVersionStr(QFile::exists(self) ? self : QCoreApplication::applicationFilePath());
 }
 
 int32_t HexToInt(const QString& text) {
