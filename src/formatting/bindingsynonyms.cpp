@@ -2,15 +2,21 @@
 #include "bindingsynonyms.h"
 
 const QStringList& DefaultEBookSynonyms() {
-    static const QStringList list = {
-        QStringLiteral("EBook"),        QStringLiteral("electronic"),
-        QStringLiteral("electronic book"), QStringLiteral("electronic text"),
-        QStringLiteral("digital"),      QStringLiteral("digital book"),
-        QStringLiteral("digital text"), QStringLiteral("digital file"),
-        QStringLiteral("PDF"),          QStringLiteral("PDF file"),
-        QStringLiteral("PDF document"), QStringLiteral("e-book"),
-        QStringLiteral("e-bok"),        QStringLiteral("PDF-fil"),
-        QStringLiteral("PDF-dokument")};
+    static const QStringList list = {QStringLiteral("EBook"),
+                                     QStringLiteral("electronic"),
+                                     QStringLiteral("electronic book"),
+                                     QStringLiteral("electronic text"),
+                                     QStringLiteral("digital"),
+                                     QStringLiteral("digital book"),
+                                     QStringLiteral("digital text"),
+                                     QStringLiteral("digital file"),
+                                     QStringLiteral("PDF"),
+                                     QStringLiteral("PDF file"),
+                                     QStringLiteral("PDF document"),
+                                     QStringLiteral("e-book"),
+                                     QStringLiteral("e-bok"),
+                                     QStringLiteral("PDF-fil"),
+                                     QStringLiteral("PDF-dokument")};
     return list;
 }
 

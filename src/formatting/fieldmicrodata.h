@@ -30,8 +30,7 @@ QString LangAttribute(const QString& bookLanguage, const RenderContext& ctx);
 QString MetaMicrodata(const QString& property, const QString& value, const RenderContext& ctx);
 
 // The author list (trimmed, not empty) as Person and Organization items.
-QString AuthorsMicrodata(const QString& property, const QString& authors,
-                         const RenderContext& ctx);
+QString AuthorsMicrodata(const QString& property, const QString& authors, const RenderContext& ctx);
 
 // A year written (trimmed, not empty) as a time element, with a datetime attribute where the
 // text is no ISO date shape but can be read as one; the escaped value alone otherwise.

@@ -12,10 +12,32 @@
 
 bool IsFieldLetter(QChar c) {
     switch (c.unicode()) {
-    case u'A': case u'Y': case u'T': case u'Q': case u'F': case u'E': case u'e':
-    case u'i': case u'P': case u'p': case u'y': case u'N': case u'I': case u'n':
-    case u'C': case u'c': case u't': case u'B': case u'l': case u'R': case u'$':
-    case u'?': case u'U': case u'O': case u'r': case u'o':
+    case u'A':
+    case u'Y':
+    case u'T':
+    case u'Q':
+    case u'F':
+    case u'E':
+    case u'e':
+    case u'i':
+    case u'P':
+    case u'p':
+    case u'y':
+    case u'N':
+    case u'I':
+    case u'n':
+    case u'C':
+    case u'c':
+    case u't':
+    case u'B':
+    case u'l':
+    case u'R':
+    case u'$':
+    case u'?':
+    case u'U':
+    case u'O':
+    case u'r':
+    case u'o':
         return true;
     default:
         return false;
@@ -24,33 +46,60 @@ bool IsFieldLetter(QChar c) {
 
 QString FieldValue(QChar letter, const TBookRecord& book, const RenderContext& ctx) {
     switch (letter.unicode()) {
-    case u'A': return book.Author;
-    case u'Y': return book.YearWritten;
-    case u'T': return book.Title;
-    case u'Q': return book.Subtitle;
-    case u'F': return FullTitle(book, ctx.settings);
-    case u'E': return book.Edition;
-    case u'e': return book.Series;
-    case u'i': return book.Position;
-    case u'P': return book.Publisher;
-    case u'p': return book.Printed;
-    case u'y': return book.YearPrinted;
-    case u'N': return book.ISBN;
-    case u'I': return StripHyphens(book.ISBN);
-    case u'n': return book.NumPages;
-    case u'C': return book.Category;
-    case u'c': return book.Comments;
-    case u't': return book.BookType;
-    case u'B': return book.Binding;
-    case u'l': return book.Level;
-    case u'R': return book.Rating;
-    case u'$': return book.Price;
-    case u'?': return book.TranslationMark;
-    case u'U': return book.Language;
-    case u'O': return book.OriginalLanguage;
-    case u'r': return book.Translator;
-    case u'o': return book.OriginalTitle;
-    default: return QString();
+    case u'A':
+        return book.Author;
+    case u'Y':
+        return book.YearWritten;
+    case u'T':
+        return book.Title;
+    case u'Q':
+        return book.Subtitle;
+    case u'F':
+        return FullTitle(book, ctx.settings);
+    case u'E':
+        return book.Edition;
+    case u'e':
+        return book.Series;
+    case u'i':
+        return book.Position;
+    case u'P':
+        return book.Publisher;
+    case u'p':
+        return book.Printed;
+    case u'y':
+        return book.YearPrinted;
+    case u'N':
+        return book.ISBN;
+    case u'I':
+        return StripHyphens(book.ISBN);
+    case u'n':
+        return book.NumPages;
+    case u'C':
+        return book.Category;
+    case u'c':
+        return book.Comments;
+    case u't':
+        return book.BookType;
+    case u'B':
+        return book.Binding;
+    case u'l':
+        return book.Level;
+    case u'R':
+        return book.Rating;
+    case u'$':
+        return book.Price;
+    case u'?':
+        return book.TranslationMark;
+    case u'U':
+        return book.Language;
+    case u'O':
+        return book.OriginalLanguage;
+    case u'r':
+        return book.Translator;
+    case u'o':
+        return book.OriginalTitle;
+    default:
+        return QString();
     }
 }
 
@@ -76,8 +125,7 @@ public:
             const QChar c = at(p);
             if (c == u'%' && p < len) {
                 p = token(f, p, linkMode, out);
-            } else if (!linkMode && p < len &&
-                       (c == u'(' || c == u'-' || c == u'.' || c == u',')) {
+            } else if (!linkMode && p < len && (c == u'(' || c == u'-' || c == u'.' || c == u',')) {
                 p = conditional(f, p, out);
             } else if (!linkMode && p < len && c == u'"') {
                 p = conditionalString(f, p, out);
@@ -98,7 +146,11 @@ private:
         switch (c.unicode()) {
         case u'%':
             return true;
-        case u'(': case u'-': case u'.': case u',': case u'"':
+        case u'(':
+        case u'-':
+        case u'.':
+        case u',':
+        case u'"':
             return !linkMode;
         default:
             return false;
@@ -142,7 +194,11 @@ private:
             return p + 2;
         }
         switch (d.unicode()) {
-        case u'%': case u'(': case u'.': case u',': case u'"':
+        case u'%':
+        case u'(':
+        case u'.':
+        case u',':
+        case u'"':
             out += d;
             return p + 2;
         case u'-':
@@ -167,8 +223,7 @@ private:
             out += QChar(char16_t(StrToInt(QStringView(f).mid(p, 4))));
             return p + 5;
         }
-        raise("Invalid token starting with %s at %d.",
-              {QString(u'%') + d, (long long)p});
+        raise("Invalid token starting with %s at %d.", {QString(u'%') + d, (long long)p});
     }
 
     static void appendConditional(QChar c, const QString& v, QString& out,
@@ -229,8 +284,7 @@ private:
             k += 1;
         }
         if (k == len)
-            raise("Identifier expected after conditional string starting at %d.",
-                  {(long long)p});
+            raise("Identifier expected after conditional string starting at %d.", {(long long)p});
         const QStringView s = QStringView(f).mid(p, k - p - 1);
         const qsizetype bar = s.indexOf(u'|');
         QString prefix = (bar < 0 ? s : s.left(bar)).toString();

@@ -8,9 +8,9 @@ namespace {
 // Forms people write dates in whatever their locale; month names are read in the locale's
 // language, and always in English as well.
 const char* const kCommonForms[] = {
-    "d MMMM yyyy", "d. MMMM yyyy", "MMMM d, yyyy", "MMMM d yyyy", "d MMM yyyy", "d. MMM yyyy",
-    "MMM d, yyyy", "MMM d yyyy",   "d.M.yyyy",     "d/M/yyyy",    "yyyy/M/d",   "yyyy-MM-dd hh:mm",
-    "yyyy-MM-dd hh:mm:ss",
+    "d MMMM yyyy", "d. MMMM yyyy",     "MMMM d, yyyy",        "MMMM d yyyy", "d MMM yyyy",
+    "d. MMM yyyy", "MMM d, yyyy",      "MMM d yyyy",          "d.M.yyyy",    "d/M/yyyy",
+    "yyyy/M/d",    "yyyy-MM-dd hh:mm", "yyyy-MM-dd hh:mm:ss",
 };
 
 std::optional<QDate> readInLocale(const QString& text, const QLocale& locale) {
