@@ -22,6 +22,14 @@ std::optional<QDate> readInLocale(const QString& text, const QLocale& locale) {
         if (dt.isValid())
             return dt.date();
     }
+    // The short format with a four-digit year: "M/d/yy" also reads "5/6/1990".
+    QString shortForm = locale.dateFormat(QLocale::ShortFormat);
+    if (!shortForm.contains(QLatin1String("yyyy"))) {
+        shortForm.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+        const QDate d = locale.toDate(text, shortForm);
+        if (d.isValid())
+            return d;
+    }
     for (const char* form : kCommonForms) {
         const QString f = QString::fromLatin1(form);
         if (f.contains(u'h')) {

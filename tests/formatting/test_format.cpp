@@ -6,6 +6,8 @@
 #include "formatting/titles.h"
 #include "platform/exceptions.h"
 
+#include "test_formatqstring.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -86,20 +88,20 @@ TEST(FormatReference, TokensAndConditionalForms) {
     const RenderContext ctx = sampleContext();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.format);
-        EXPECT_EQ(FormatReference(QString::fromUtf8(c.format), c.linkMode, book, ctx),
-                  QString::fromUtf16(c.expected));
+        EXPECT_QSTREQ(FormatReference(QString::fromUtf8(c.format), c.linkMode, book, ctx),
+                      QString::fromUtf16(c.expected));
     }
 }
 
 TEST(FormatReference, CodeUnitTokensCoverTheWholeRange) {
     const TBookRecord book;
     const RenderContext ctx;
-    EXPECT_EQ(FormatReference(QStringLiteral("%x####"), false, book, ctx), QString(QChar(0)));
-    EXPECT_EQ(FormatReference(QStringLiteral("%xFFFF%9999"), false, book, ctx),
-              QString(QChar(0xFFFF)) + QChar(9999));
+    EXPECT_QSTREQ(FormatReference(QStringLiteral("%x####"), false, book, ctx), QString(QChar(0)));
+    EXPECT_QSTREQ(FormatReference(QStringLiteral("%xFFFF%9999"), false, book, ctx),
+                  QString(QChar(0xFFFF)) + QChar(9999));
     // A character outside the Basic Multilingual Plane is written as its surrogate pair.
-    EXPECT_EQ(FormatReference(QStringLiteral("%xD83D%xDE00"), false, book, ctx),
-              QString::fromUtf8("\xF0\x9F\x98\x80"));
+    EXPECT_QSTREQ(FormatReference(QStringLiteral("%xD83D%xDE00"), false, book, ctx),
+                  QString::fromUtf8("\xF0\x9F\x98\x80"));
 }
 
 TEST(FormatReference, FieldValuesPerMode) {
@@ -108,17 +110,17 @@ TEST(FormatReference, FieldValuesPerMode) {
     book.ISBN = QStringLiteral("91-7 \u2013x");
     RenderContext ctx;
     ctx.settings.DashSpaced = true;
-    EXPECT_EQ(FormatReference(QStringLiteral("%T"), true, book, ctx),
-              QStringLiteral("+Tom+%26+Jerry+"));
-    EXPECT_EQ(FormatReference(QStringLiteral("[%T]"), false, book, ctx),
-              QStringLiteral("[Tom & Jerry]"));
-    EXPECT_EQ(FormatReference(QStringLiteral("%I"), false, book, ctx),
-              QStringLiteral("917 \u2013x"));
-    EXPECT_EQ(FormatReference(QStringLiteral("-T%-"), false, book, ctx),
-              QStringLiteral(" \u2014 Tom & Jerry\u2014"));
+    EXPECT_QSTREQ(FormatReference(QStringLiteral("%T"), true, book, ctx),
+                  QStringLiteral("+Tom+%26+Jerry+"));
+    EXPECT_QSTREQ(FormatReference(QStringLiteral("[%T]"), false, book, ctx),
+                  QStringLiteral("[Tom & Jerry]"));
+    EXPECT_QSTREQ(FormatReference(QStringLiteral("%I"), false, book, ctx),
+                  QStringLiteral("917 \u2013x"));
+    EXPECT_QSTREQ(FormatReference(QStringLiteral("-T%-"), false, book, ctx),
+                  QStringLiteral(" \u2014 Tom & Jerry\u2014"));
     ctx.settings.DashChar = QChar(u'/');
-    EXPECT_EQ(FormatReference(QStringLiteral("x-T"), false, book, ctx),
-              QStringLiteral("x / Tom & Jerry"));
+    EXPECT_QSTREQ(FormatReference(QStringLiteral("x-T"), false, book, ctx),
+                  QStringLiteral("x / Tom & Jerry"));
 }
 
 TEST(FormatReference, EveryFieldLetterReadsItsField) {
@@ -136,10 +138,11 @@ TEST(FormatReference, EveryFieldLetterReadsItsField) {
     ctx.useLangForTitle = false;
     for (int i = 0; i < 24; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(FormatReference(QString(u'%') + QChar(letters[i]), false, b, ctx),
-                  QString::number(i));
+        EXPECT_QSTREQ(FormatReference(QString(u'%') + QChar(letters[i]), false, b, ctx),
+                      QString::number(i));
     }
-    EXPECT_EQ(FormatReference(QStringLiteral("%F|%I"), false, b, ctx), QStringLiteral("2: 3|10"));
+    EXPECT_QSTREQ(FormatReference(QStringLiteral("%F|%I"), false, b, ctx),
+                  QStringLiteral("2: 3|10"));
 }
 
 TEST(FormatReference, ErrorsNameTheirPosition) {
@@ -187,7 +190,7 @@ TEST(FormatReference, ErrorsNameTheirPosition) {
             FormatReference(QString::fromUtf8(c.format), c.linkMode, book, ctx);
             ADD_FAILURE() << "no error";
         } catch (const EFormatError& e) {
-            EXPECT_EQ(e.Message(), QString::fromUtf8(c.message));
+            EXPECT_QSTREQ(e.Message(), QString::fromUtf8(c.message));
         }
     }
 }
@@ -214,7 +217,7 @@ TEST(FormatReference, NumberErrorsAreConversionErrors) {
         } catch (const EFormatError&) {
             ADD_FAILURE() << "a format error";
         } catch (const EConvertError& e) {
-            EXPECT_EQ(e.Message(), QString::fromUtf8(c.message));
+            EXPECT_QSTREQ(e.Message(), QString::fromUtf8(c.message));
         }
     }
 }
@@ -240,14 +243,15 @@ TEST(FormatReference, LinksThatComeBackToThemselvesStop) {
             FormatReference(QString::fromUtf8(c.format), false, book, ctx);
             ADD_FAILURE() << "no error";
         } catch (const EFormatError& e) {
-            EXPECT_EQ(e.Message(), QString::fromUtf8(c.message));
+            EXPECT_QSTREQ(e.Message(), QString::fromUtf8(c.message));
         }
     }
     // The same line used twice, or by two lines, is no loop.
     RenderContext ctx;
     ctx.databaseLinks = {QStringLiteral("%T"), QStringLiteral("%L000%L000"),
                          QStringLiteral("%L001%L000")};
-    EXPECT_EQ(FormatReference(QStringLiteral("%L002"), false, book, ctx), QStringLiteral("TTT"));
+    EXPECT_QSTREQ(FormatReference(QStringLiteral("%L002"), false, book, ctx),
+                  QStringLiteral("TTT"));
 }
 
 TEST(FormatReference, FieldRenderingErrorsPassThrough) {
@@ -259,10 +263,11 @@ TEST(FormatReference, FieldRenderingErrorsPassThrough) {
         FormatReference(QStringLiteral("ab(i"), false, book, ctx);
         ADD_FAILURE() << "no error";
     } catch (const EConvertError& e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("''5b'' is not a valid integer value"));
+        EXPECT_QSTREQ(e.Message(), QStringLiteral("''5b'' is not a valid integer value"));
     }
     ctx.microdata = false;
-    EXPECT_EQ(FormatReference(QStringLiteral("ab(i"), false, book, ctx), QStringLiteral("ab (5b)"));
+    EXPECT_QSTREQ(FormatReference(QStringLiteral("ab(i"), false, book, ctx),
+                  QStringLiteral("ab (5b)"));
 }
 
 TEST(Titles, JoinTitles) {
@@ -280,29 +285,30 @@ TEST(Titles, JoinTitles) {
     };
     for (const TitleCase& c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.separator).toStdString());
-        EXPECT_EQ(JoinTitles(QString::fromUtf16(c.title), QString::fromUtf16(c.subtitle),
-                             QString::fromUtf16(c.separator)),
-                  QString::fromUtf16(c.expected));
+        EXPECT_QSTREQ(JoinTitles(QString::fromUtf16(c.title), QString::fromUtf16(c.subtitle),
+                                 QString::fromUtf16(c.separator)),
+                      QString::fromUtf16(c.expected));
     }
 }
 
 TEST(Titles, StripHyphensAndDashText) {
-    EXPECT_EQ(StripHyphens(QStringLiteral("-91-7 \u2013\u2010a-")),
-              QStringLiteral("917 \u2013\u2010a"));
+    EXPECT_QSTREQ(StripHyphens(QStringLiteral("-91-7 \u2013\u2010a-")),
+                  QStringLiteral("917 \u2013\u2010a"));
     TFormattingSettings s;
-    EXPECT_EQ(DashText(s), QStringLiteral("\u2014"));
+    EXPECT_QSTREQ(DashText(s), QStringLiteral("\u2014"));
     s.DashSpaced = true;
     s.DashChar = QChar(u'-');
-    EXPECT_EQ(DashText(s), QStringLiteral(" - "));
+    EXPECT_QSTREQ(DashText(s), QStringLiteral(" - "));
 }
 
 TEST(DefaultFormats, TablesAsBuiltIn) {
     ASSERT_EQ(DefaultFormats().size(), 6);
-    EXPECT_EQ(DefaultFormats()[1], QStringLiteral("%A(Y.F(E.P,p(y\". ISBN \"N"));
-    EXPECT_EQ(DefaultFormats()[5],
-              QStringLiteral("<p>%A(Y.F(E.P,e(i.p(y\". ISBN \"N(B(t(U\" (| pages)\"n\" Translated "
-                             "from \"O\" by \"r\". Original title: \"o</p>\"<p class=\"\"comment"
-                             "\"\">|</p>\"c"));
+    EXPECT_QSTREQ(DefaultFormats()[1], QStringLiteral("%A(Y.F(E.P,p(y\". ISBN \"N"));
+    EXPECT_QSTREQ(
+        DefaultFormats()[5],
+        QStringLiteral("<p>%A(Y.F(E.P,e(i.p(y\". ISBN \"N(B(t(U\" (| pages)\"n\" Translated "
+                       "from \"O\" by \"r\". Original title: \"o</p>\"<p class=\"\"comment"
+                       "\"\">|</p>\"c"));
     const QStringList& links = DefaultDatabaseLinks();
     ASSERT_EQ(links.size(), 5);
     const char* tails[] = {"/search?ie=UTF-8&q=%T", "/search?ie=UTF-8&q=%I",
@@ -312,13 +318,13 @@ TEST(DefaultFormats, TablesAsBuiltIn) {
         EXPECT_TRUE(
             links[i].startsWith(i == 4 ? QLatin1String("https://") : QLatin1String("http://")));
         const qsizetype host = links[i].indexOf(u'/', links[i].indexOf(u':') + 3);
-        EXPECT_EQ(links[i].mid(host), QString::fromLatin1(tails[i]));
+        EXPECT_QSTREQ(links[i].mid(host), QString::fromLatin1(tails[i]));
     }
     EXPECT_EQ(links[0].left(links[0].indexOf(u'?')), links[1].left(links[1].indexOf(u'?')));
 }
 
 TEST(DefaultFormats, EntryOneGivesThePlainReference) {
     const RenderContext ctx;
-    EXPECT_EQ(FormatReference(DefaultFormats()[1], false, sampleBook(), ctx),
-              QStringLiteral("A (1990). T. P, X (2000). ISBN 1-2"));
+    EXPECT_QSTREQ(FormatReference(DefaultFormats()[1], false, sampleBook(), ctx),
+                  QStringLiteral("A (1990). T. P, X (2000). ISBN 1-2"));
 }
