@@ -1,6 +1,7 @@
 // Report assembly and the clipboard and file forms of a report.
 #include "report.h"
 
+#include "catalogue/bookfile.h"
 #include "formatting/formatreference.h"
 
 QString ReplaceID(const QString& text, const TBookRecord& book) {
@@ -16,7 +17,7 @@ void GenerateReport(const QStringList& listedNames, const TReportSelection& sele
     for (qsizetype i = 0; i < listedNames.size(); ++i) {
         if (!selection.allItems && i != selection.selectedIndex)
             continue;
-        const TBookRecord book = source(listedNames[i]);
+        const TBookRecord book = source(i, listedNames[i]);
         QString line = ReplaceID(texts.beforeItem, book);
         line += FormatReference(texts.format, false, book, ctx);
         line += texts.afterItem;
@@ -26,6 +27,17 @@ void GenerateReport(const QStringList& listedNames, const TReportSelection& sele
         lines.prepend(texts.beforeReport);
     if (!texts.afterReport.isEmpty())
         lines.append(texts.afterReport);
+}
+
+BookRecordSource CatalogueBookSource(const QString& catalogueDir,
+                                     const std::vector<TCatalogueEntry>& entries) {
+    return [dir = CatalogueDirWithDelimiter(catalogueDir), entries](qsizetype index,
+                                                                    const QString& name) {
+        if (index >= 0 && index < qsizetype(entries.size()) &&
+            entries[size_t(index)].listedName == name)
+            return BookRecordFromFile(BookFileOfEntry(dir, entries[size_t(index)]));
+        return BookRecordFromFile(dir + name + QLatin1String(".book"));
+    };
 }
 
 QString ReportClipboardText(const QStringList& lines) {

@@ -3,12 +3,14 @@
 #pragma once
 
 #include "catalogue/bookrecord.h"
+#include "catalogue/cataloguelisting.h"
 #include "formatting/rendercontext.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <vector>
 
 // The texts of the report options a report is made from.
 struct TReportTexts {
@@ -26,8 +28,14 @@ struct TReportSelection {
     int selectedIndex = -1;
 };
 
-// Yields the record of a listed book (the book file of that name, read whole).
-using BookRecordSource = std::function<TBookRecord(const QString& listedName)>;
+// Yields the record of the listed book at that index of the list (its book file, read whole).
+using BookRecordSource = std::function<TBookRecord(qsizetype index, const QString& listedName)>;
+
+// The source that reads each listed book from its file in the catalogue directory; entries
+// are the book list's, in its order, so a name listed twice (c.book and c.BOOK) still reaches
+// the right file.
+BookRecordSource CatalogueBookSource(const QString& catalogueDir,
+                                     const std::vector<TCatalogueEntry>& entries);
 
 // The text with every "%ID" (these capitals only) replaced by the record's ID.
 QString ReplaceID(const QString& text, const TBookRecord& book);

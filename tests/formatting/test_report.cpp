@@ -6,8 +6,10 @@
 #include "platform/exceptions.h"
 
 #include "test_formatqstring.h"
+#include "testutil.h"
 
 #include <QMap>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -25,7 +27,7 @@ struct FakeCatalogue {
         books.insert(id, b);
     }
     BookRecordSource source() {
-        return [this](const QString& name) {
+        return [this](qsizetype, const QString& name) {
             asked.append(name);
             return books.value(name);
         };
@@ -113,7 +115,7 @@ TEST(Report, AFailedReportKeepsTheLinesGathered) {
 
     // A book that cannot be read stops the report the same way.
     texts.format = QStringLiteral("%T");
-    BookRecordSource failing = [](const QString& name) -> TBookRecord {
+    BookRecordSource failing = [](qsizetype, const QString& name) -> TBookRecord {
         if (name == QLatin1String("b"))
             throw EInOutError(QStringLiteral("cannot read"), 5);
         TBookRecord b;
@@ -177,4 +179,22 @@ TEST(LiveViews, PreviewIsTheFormatInReportMode) {
     book.Position = QStringLiteral("3");
     EXPECT_QSTREQ(ReferencePreviewText(QStringLiteral("<b>%T</b>(e.i"), book, RenderContext()),
                   QStringLiteral("<b>T</b> (S). 3"));
+}
+
+TEST(Report, ReadsTheBooksOfACatalogueDirectory) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    auto book = [](const char* title) {
+        return QByteArray("\xEF\xBB\xBF[Cataloguing]\r\nTitle=") + title + "\r\n";
+    };
+    testutil::writeBytes(dir.filePath("b.book"), book("Beta"));
+    testutil::writeBytes(dir.filePath("a.BOOK"), book("Alpha"));
+    testutil::writeBytes(dir.filePath("notes.txt"), book("None"));
+    const auto entries = ListCatalogue(dir.path());
+    TReportTexts texts = titleReport();
+    texts.beforeItem = QStringLiteral("<li>%ID: ");
+    QStringList lines;
+    GenerateReport(ListedNames(entries), {}, texts, RenderContext(),
+                   CatalogueBookSource(dir.path(), entries), lines);
+    EXPECT_EQ(lines, QStringList({"<ul>", "<li>a: Alpha</li>", "<li>b: Beta</li>", "</ul>"}));
 }
