@@ -17,7 +17,7 @@ int LastCharPos(QStringView text, QChar c);
 // 52 or 53 for every year from 1 upwards (proleptic Gregorian calendar).
 int ISOWeeksInYear(int32_t year);
 
-// 28 to 31; month is 1 to 12.
+// 28 to 31 for a month 1 to 12 (0 for any other month).
 int DaysInMonthOfYear(int32_t year, int month);
 
 // A year text: at least four code units, a strict integer of at least 1.
