@@ -58,8 +58,10 @@ TEST_F(RandomShelf, RunsEndNormallyAndStayInTheFolder) {
         EXPECT_EQ(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                   QStringList({"in.shelf", "out"}));
         for (const QFileInfo& e :
-             QDir(out).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+             QDir(out).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
             EXPECT_TRUE(e.isFile()) << e.filePath().toStdString();
+            ++written;
+        }
     }
     EXPECT_GT(written, 100); // the plain names did get written
     EXPECT_FALSE(QFileInfo::exists("/tmp/kestrune-escape"));
