@@ -16,7 +16,7 @@ public:
                             TMsgButtons buttons) override;
     int TaskDialog(const TTaskDialogSpec& spec) override;
     bool InputQuery(const QString& caption, const QString& prompt, QString& value) override;
-    // Asks for a path until it names an existing file (when the spec says it must exist);
+    // Asks for a path until it names an existing file (when the dialog must refuse others);
     // returns its full path, or empty at the end of input.
     QString OpenFile(const TFileDialogSpec& spec) override;
     QString SaveFile(const TFileDialogSpec& spec) override;
