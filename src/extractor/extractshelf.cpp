@@ -12,13 +12,19 @@
 
 namespace {
 
+// A book's lines: the shelf lines after its start line, up to and including its last content
+// line. Only its content lines belong to it; blank, comment and end lines in between do not.
+struct TBookLines {
+    qsizetype first = 0, end = 0;
+};
+
 // The run's variables; they live for one run only.
 struct TRun {
     QString ShelfFileName;
     QString OutputDir;
     QString UserAnswer;
-    StringArray ShelfLines;
-    std::vector<StringArray> Books;
+    TShelfLines ShelfLines;
+    std::vector<TBookLines> Books;
     StringArray BookFileNames;
     qsizetype BookCount = 0;
     qsizetype CurrentBook = -1;
@@ -78,12 +84,12 @@ void ReadShelf(TRun& run, IConsole& console) {
         while (shelfFile.ReadLine(line)) {
             if (StartsWithIgnoringCase(TrimmedView(line), kBookStart))
                 ++run.BookCount;
-            run.ShelfLines.append(std::move(line));
+            run.ShelfLines.Append(line);
         }
     }
     console.WriteLine(QStringLiteral("Done"));
     console.WriteLine(QStringLiteral("Number of lines in shelf: ") +
-                      QString::number(run.ShelfLines.size()));
+                      QString::number(run.ShelfLines.Count()));
     console.WriteLine(QStringLiteral("Number of books in shelf: ") +
                       QString::number(run.BookCount));
 }
@@ -93,48 +99,71 @@ QString PreliminaryOutputDir(const TRun& run) {
     return DirectoryExists(folder) ? folder : GetCurrentDir();
 }
 
-// Splits the shelf into books. Each shelf line is released once it is handled, so that the
-// shelf is never held twice.
+enum class TLineKind { Blank, Comment, BookStart, BookEnd, Content };
+
+TLineKind KindOf(QStringView trimmed) {
+    if (trimmed.isEmpty())
+        return TLineKind::Blank;
+    if (trimmed.startsWith(u"@@"))
+        return TLineKind::Comment;
+    if (StartsWithIgnoringCase(trimmed, kBookStart))
+        return TLineKind::BookStart;
+    if (StartsWithIgnoringCase(trimmed, kBookEnd))
+        return TLineKind::BookEnd;
+    return TLineKind::Content;
+}
+
+// Splits the shelf into books: their names and where their lines are.
 void ParseShelf(TRun& run, IConsole& console) {
     console.WritePrompt(QStringLiteral("Parsing file... "));
-    run.Books.assign(size_t(run.BookCount), StringArray());
+    run.Books.assign(size_t(run.BookCount), TBookLines());
     run.BookFileNames = StringArray(run.BookCount);
-    const qsizetype count = run.ShelfLines.size();
+    const qsizetype count = run.ShelfLines.Count();
     for (qsizetype i = 0; i < count; ++i) {
-        QString raw = std::move(run.ShelfLines[i]);
-        const QStringView line = TrimmedView(raw);
-        if (line.isEmpty() || line.startsWith(u"@@"))
-            continue;
-        if (StartsWithIgnoringCase(line, kBookStart)) {
+        const QStringView line = TrimmedView(run.ShelfLines.Line(i));
+        switch (KindOf(line)) {
+        case TLineKind::Blank:
+        case TLineKind::Comment:
+            break;
+        case TLineKind::BookStart:
             ++run.CurrentBook;
             if (run.CurrentBook >= qsizetype(run.Books.size())) { // counted alike; kept safe
                 run.Books.resize(size_t(run.CurrentBook) + 1);
                 run.BookFileNames.resize(run.CurrentBook + 1);
             }
+            run.Books[size_t(run.CurrentBook)] = {i + 1, i + 1};
             run.BookFileNames[run.CurrentBook] = FromSixteenth(line);
-            continue;
+            break;
+        case TLineKind::BookEnd:
+            break; // also before the first book: there is no book to close then
+        case TLineKind::Content:
+            if (run.CurrentBook < 0) {
+                console.WriteLine(QStringLiteral("Invalid shelf format: Text outside of book. Do "
+                                                 "you want to ignore the error and continue to "
+                                                 "parse the file?"));
+                if (!AskYesNo(console, run.UserAnswer))
+                    AbortByUser();
+                break;
+            }
+            run.Books[size_t(run.CurrentBook)].end = i + 1;
+            if (i == count - 1)
+                console.WriteLine(QStringLiteral(
+                    "Invalid shelf format: EOF inside book. Adding End of Book manually."));
+            break;
         }
-        if (StartsWithIgnoringCase(line, kBookEnd))
-            continue; // also before the first book: there is no book to close then
-        if (run.CurrentBook < 0) {
-            console.WriteLine(QStringLiteral("Invalid shelf format: Text outside of book. Do you "
-                                             "want to ignore the error and continue to parse "
-                                             "the file?"));
-            if (!AskYesNo(console, run.UserAnswer))
-                AbortByUser();
-            continue;
-        }
-        StringArray& book = run.Books[size_t(run.CurrentBook)];
-        if (line.size() == raw.size())
-            book.append(std::move(raw));
-        else
-            book.append(line.toString());
-        if (i == count - 1)
-            console.WriteLine(QStringLiteral(
-                "Invalid shelf format: EOF inside book. Adding End of Book manually."));
     }
-    run.ShelfLines = StringArray();
     console.WriteLine(QStringLiteral("Done."));
+}
+
+// The content lines of a book, trimmed.
+StringArray BookLines(const TRun& run, const TBookLines& book) {
+    StringArray lines;
+    for (qsizetype i = book.first; i < book.end; ++i) {
+        const QStringView line = TrimmedView(run.ShelfLines.Line(i));
+        if (KindOf(line) == TLineKind::Content)
+            lines.append(line.toString());
+    }
+    return lines;
 }
 
 void SaveBooks(TRun& run, IConsole& console) {
@@ -157,8 +186,7 @@ void SaveBooks(TRun& run, IConsole& console) {
                 continue;
             }
         }
-        SaveStringArrayUTF8(run.Books[i], path);
-        run.Books[i] = StringArray();
+        SaveStringArrayUTF8(BookLines(run, run.Books[i]), path);
     }
     console.WriteLine(QStringLiteral("Done."));
 }
@@ -192,8 +220,9 @@ void Run(IConsole& console, IDialogs& dialogs, const QStringList& arguments) {
 
 } // namespace
 
-bool IsValidShelf(const StringArray& shelfLines) {
-    for (const QString& line : shelfLines) {
+bool IsValidShelf(const TShelfLines& shelfLines) {
+    for (qsizetype i = 0; i < shelfLines.Count(); ++i) {
+        const QStringView line = shelfLines.Line(i);
         if (line.isEmpty())
             continue;
         if (!TrimmedView(line).startsWith(u"@@"))
@@ -203,11 +232,13 @@ bool IsValidShelf(const StringArray& shelfLines) {
     return false;
 }
 
-void EnumerateBooks(IConsole& console, const StringArray& shelfLines) {
+void EnumerateBooks(IConsole& console, const TShelfLines& shelfLines) {
     qsizetype k = 0;
-    for (const QString& line : shelfLines)
+    for (qsizetype i = 0; i < shelfLines.Count(); ++i) {
+        const QStringView line = shelfLines.Line(i);
         if (StartsWithIgnoringCase(line, u"@BOOK FILENAME"))
             console.WriteLine(QString::number(++k) + QStringLiteral(": ") + FromSixteenth(line));
+    }
 }
 
 int ExtractShelf(IConsole& console, IDialogs& dialogs, const QStringList& arguments) {

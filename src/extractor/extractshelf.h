@@ -2,6 +2,7 @@
 // folder, splits the shelf into books and writes each to its own file, then pauses.
 #pragma once
 
+#include "extractor/shelflines.h"
 #include "platform/console.h"
 #include "platform/dialogs.h"
 #include "shared/tarviscocommon.h"
@@ -15,6 +16,6 @@ int ExtractShelf(IConsole& console, IDialogs& dialogs, const QStringList& argume
 
 // The header test: the first line that is not empty begins, once trimmed, with "@@" and holds
 // "FOLIANTO" with its letters upper-cased.
-bool IsValidShelf(const StringArray& shelfLines);
+bool IsValidShelf(const TShelfLines& shelfLines);
 // Prints "k: name" for every line that begins with "@BOOK FILENAME" in any case.
-void EnumerateBooks(IConsole& console, const StringArray& shelfLines);
+void EnumerateBooks(IConsole& console, const TShelfLines& shelfLines);

@@ -4,7 +4,9 @@
 #include "shared/tarviscocommon.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <sys/stat.h>
 
 namespace {
 constexpr QChar kDelimiter = u'/';
@@ -29,10 +31,10 @@ QString IncludeTrailingPathDelimiter(const QString& path) {
 }
 
 bool FileExists(const QString& path) {
-    if (path.isEmpty())
-        return false;
-    const QFileInfo info(path);
-    return info.exists() && !info.isDir();
+    // One stat per book: the save pass asks this for every book of the shelf.
+    struct stat st;
+    return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &st) == 0 &&
+           !S_ISDIR(st.st_mode);
 }
 
 bool DirectoryExists(const QString& path) {

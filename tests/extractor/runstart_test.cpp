@@ -128,7 +128,10 @@ TEST_F(RunStart, HeaderTest) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lines.join(u'|').toStdString());
-        EXPECT_EQ(IsValidShelf(c.lines), c.valid);
+        TShelfLines lines;
+        for (const QString& line : c.lines)
+            lines.Append(line);
+        EXPECT_EQ(IsValidShelf(lines), c.valid);
     }
 }
 
