@@ -84,7 +84,7 @@ void ReadShelf(TRun& run, IConsole& console) {
         while (shelfFile.ReadLine(line)) {
             if (StartsWithIgnoringCase(TrimmedView(line), kBookStart))
                 ++run.BookCount;
-            run.ShelfLines.Append(line);
+            run.ShelfLines.Append(std::move(line));
         }
     }
     console.WriteLine(QStringLiteral("Done"));

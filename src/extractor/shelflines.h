@@ -9,9 +9,12 @@
 
 class TShelfLines {
 public:
-    void Append(QStringView line) {
+    void Append(QString&& line) {
         m_starts.push_back(m_text.size());
-        m_text.append(line);
+        if (m_text.isEmpty())
+            m_text = std::move(line); // a shelf of one huge line is not copied
+        else
+            m_text.append(line);
     }
     qsizetype Count() const { return qsizetype(m_starts.size()); }
     // Valid until the next Append or Clear.

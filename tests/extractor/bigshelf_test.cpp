@@ -15,11 +15,11 @@ constexpr qsizetype kTarget = 200 * 1024 * 1024;
 class BigShelf : public ExtractionTest {};
 
 TEST_F(BigShelf, ManyLinesAreExtractedWhole) {
-    // Four books of 1 KB lines, each line with an ill-formed byte that comes back as U+FFFD.
+    // 2,000 books of 1 KB lines, each line with an ill-formed byte that comes back as U+FFFD.
     const QByteArray line = QByteArray(1000, 'x') + "\xFF" + QByteArray(22, 'y') + "\r\n";
     const QByteArray outLine =
         QByteArray(1000, 'x') + "\xEF\xBF\xBD" + QByteArray(22, 'y') + "\r\n";
-    constexpr int kBooks = 4;
+    constexpr int kBooks = 2000;
     const qsizetype linesPerBook = kTarget / kBooks / line.size();
     {
         QFile f(dir + "big.shelf");
@@ -46,9 +46,11 @@ TEST_F(BigShelf, ManyLinesAreExtractedWhole) {
     for (int b = 0; b < kBooks; ++b) {
         const QString path = out + QString::number(b) + ".book";
         EXPECT_EQ(QFileInfo(path).size(), linesPerBook * outLine.size());
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        EXPECT_EQ(f.read(outLine.size()), outLine);
+        if (b % 500 == 0) {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.read(outLine.size()), outLine);
+        }
     }
 }
 

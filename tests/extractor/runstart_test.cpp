@@ -129,8 +129,8 @@ TEST_F(RunStart, HeaderTest) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lines.join(u'|').toStdString());
         TShelfLines lines;
-        for (const QString& line : c.lines)
-            lines.Append(line);
+        for (QString line : c.lines)
+            lines.Append(std::move(line));
         EXPECT_EQ(IsValidShelf(lines), c.valid);
     }
 }
