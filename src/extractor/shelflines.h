@@ -17,15 +17,11 @@ public:
             m_text.append(line);
     }
     qsizetype Count() const { return qsizetype(m_starts.size()); }
-    // Valid until the next Append or Clear.
+    // Valid until the next Append.
     QStringView Line(qsizetype i) const {
         const qsizetype start = m_starts[size_t(i)];
         const qsizetype end = i + 1 < Count() ? m_starts[size_t(i) + 1] : m_text.size();
         return QStringView(m_text).sliced(start, end - start);
-    }
-    void Clear() {
-        m_text = QString();
-        m_starts = std::vector<qsizetype>();
     }
 
 private:
