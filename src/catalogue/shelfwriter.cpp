@@ -5,9 +5,11 @@
 #include "platform/exceptions.h"
 #include "platform/format.h"
 #include "platform/linereader.h"
+#include "platform/textcodec.h"
 
 #include <QFile>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -48,6 +50,46 @@ QByteArray readBookBytes(const QString& path) {
     return bytes;
 }
 
+void appendLine(QByteArray& out, const QString& line) {
+    out += line.toUtf8();
+    out += "\r\n";
+}
+
+// The line rules of the line reader over one file's bytes, each line appended as its UTF-8
+// with CR LF: a line that is valid UTF-8 already is its own encoding, and only the others
+// go through decoding (U+FFFD for every ill-formed sequence) and encoding again.
+void appendBookLines(QByteArray& out, QByteArrayView bytes) {
+    QByteArray clean;
+    qsizetype pos = 0;
+    const qsizetype n = bytes.size();
+    while (pos < n) {
+        const void* lf = std::memchr(bytes.data() + pos, '\n', size_t(n - pos));
+        const qsizetype end = lf ? static_cast<const char*>(lf) - bytes.data() : n;
+        if (!CleanLineBytes(bytes.sliced(pos, end - pos), clean))
+            break;
+        if (QByteArrayView(clean).isValidUtf8())
+            out += clean;
+        else
+            out += DecodeUtf8Lenient(clean).toUtf8();
+        out += "\r\n";
+        pos = end + 1;
+    }
+}
+
+void writeAllOrRaise(int fd, const char* data, size_t size, const QString& fileName) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            const int code = n < 0 ? errno : EIO;
+            ::close(fd);
+            RaiseLastOSError(code, fileName);
+        }
+        data += n, size -= size_t(n);
+    }
+}
+
 } // namespace
 
 StringArray ShelfHeaderLines() {
@@ -75,6 +117,21 @@ StringArray BuildShelfLines(const QString& catalogueDir, const QString& programV
     return lines;
 }
 
+QByteArray BuildShelfBytes(const QString& catalogueDir, const QString& programVersion) {
+    const QString dir = CatalogueDirWithDelimiter(catalogueDir);
+    QByteArray out;
+    for (const QString& line : ShelfHeaderLines())
+        appendLine(out, line);
+    appendLine(out, ShelfVersionLine(programVersion));
+    for (const TCatalogueEntry& e : ListCatalogueDirectory(dir)) {
+        appendLine(out, QStringLiteral("@BOOK FILENAME ") + e.fileName);
+        appendBookLines(out, readBookBytes(dir + e.fileName));
+        out += "@END BOOK\r\n";
+    }
+    out += "@@ EOF\r\n";
+    return out;
+}
+
 QString ShelfTargetName(const QString& chosenName) {
     const qsizetype slash = chosenName.lastIndexOf(u'/');
     const qsizetype dot = chosenName.lastIndexOf(u'.');
@@ -84,6 +141,16 @@ QString ShelfTargetName(const QString& chosenName) {
 
 void WriteShelfFile(const StringArray& lines, const QString& targetName) {
     SaveStringArrayUTF8(lines, targetName);
+}
+
+void WriteShelfFile(const QByteArray& shelf, const QString& targetName) {
+    const QByteArray native = QFile::encodeName(targetName);
+    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0)
+        RaiseLastOSError(errno, targetName);
+    writeAllOrRaise(fd, shelf.constData(), size_t(shelf.size()), targetName);
+    if (::close(fd) != 0)
+        RaiseLastOSError(errno, targetName);
 }
 
 QString ShelfFileFilter() {
