@@ -8,6 +8,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <csignal>
+#include <ostream>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
@@ -43,6 +44,9 @@ private:
     rlimit m_old{};
     void (*m_oldHandler)(int) = nullptr;
 };
+
+// Readable failure output for texts.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 inline QByteArray bom() {
     return QByteArray("\xEF\xBB\xBF");
