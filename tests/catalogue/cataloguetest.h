@@ -8,8 +8,8 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <csignal>
-#include <ostream>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <sys/resource.h>
 
 class CatalogueTest : public ::testing::Test {
@@ -46,7 +46,9 @@ private:
 };
 
 // Readable failure output for texts.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 
 inline QByteArray bom() {
     return QByteArray("\xEF\xBB\xBF");
