@@ -79,6 +79,9 @@ TEST_F(ShelfWriter, BookLinesFollowTheLineReaderRules) {
          {"on", "two"}},
         {".hidden.book", "x\r\n", {"x"}},
         {"A.B.C. Writer.book", "y", {"y"}},
+        {"blank.book", "\r\n\r\n", {"", ""}},
+        {"nul.book", QByteArray("a\0b\r\n", 5), {QByteArray("a\0b", 3)}},
+        {"mixed.book", "a\r\nb\nc\r\n", {"a", "b", "c"}},
     };
     for (const auto& b : books)
         put(b.name, b.bytes);
