@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        WriteShelfFile(BuildShelfLines(args[1], ProgramVersionStr()), args[2]);
+        WriteShelfFile(BuildShelfBytes(args[1], ProgramVersionStr()), args[2]);
     } catch (const Exception& e) {
         std::fprintf(stderr, "kestrune_pack: %s\n", qPrintable(e.Message()));
         return 1;
