@@ -24,12 +24,19 @@ void AppendShelfBook(StringArray& lines, const QString& catalogueDir, const QStr
 // cannot be listed, gives the four lines alone. Raises EInOutError as AppendShelfBook does.
 StringArray BuildShelfLines(const QString& catalogueDir, const QString& programVersion);
 
+// The same shelf already encoded: exactly the bytes that writing BuildShelfLines gives
+// (each line as UTF-8 followed by CR LF), gathered without a text object per line so that
+// packing a large catalogue costs little more than copying its files.
+QByteArray BuildShelfBytes(const QString& catalogueDir, const QString& programVersion);
+
 // The name the shelf is written under: the chosen name's extension (from the last period of
 // its file-name part) replaced by ".shelf", or ".shelf" appended when it has none.
 QString ShelfTargetName(const QString& chosenName);
 
-// Writes the lines to the target (created or emptied); raises EInOutError.
+// Writes the lines, or the encoded shelf, to the target (created or emptied); raises
+// EInOutError with the system's code when it cannot be created or written.
 void WriteShelfFile(const StringArray& lines, const QString& targetName);
+void WriteShelfFile(const QByteArray& shelf, const QString& targetName);
 
 // The save dialog's filter and the status text shown while the shelf is made.
 QString ShelfFileFilter();

@@ -1,12 +1,47 @@
-// Kestrune's entry point.
+// Kestrune's entry point: real dialogs when a display is there, the console chooser
+// otherwise; the console is standard output and standard input.
+#include "consolechooser.h"
+#include "extractshelf.h"
+#include "platform/qt/qtdialogs.h"
+#include "platform/stdconsole.h"
 #include "shared/tarviscocommon.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <clocale>
+#include <csignal>
 #include <cstdio>
+#include <memory>
 
 int main(int argc, char** argv) {
     InitTarviscoCommon();
-    QCoreApplication app(argc, argv);
-    std::printf("Kestrune is built; the extraction run is not part of this build yet.\n");
+    // Taken before Qt sees the command line, which would otherwise eat its own options.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    // A closed standard output becomes an input/output error of the run, not a silent end.
+    std::signal(SIGPIPE, SIG_IGN);
+
+    const bool display =
+        !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    std::unique_ptr<QCoreApplication> app;
+    if (display)
+        app = std::make_unique<QApplication>(argc, argv);
+    else
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    // Qt takes the user's locale; the system's error messages stay English.
+    std::setlocale(LC_MESSAGES, "C");
+
+    TStdConsole console;
+    TQtDialogs qtDialogs;
+    TConsoleChooser consoleChooser(console);
+    IDialogs& dialogs = display ? static_cast<IDialogs&>(qtDialogs) : consoleChooser;
+    try {
+        ExtractShelf(console, dialogs, arguments);
+    } catch (const std::exception& e) {
+        // Only the console itself failing gets here; standard error may still be there.
+        std::fprintf(stderr, "%s\n", e.what());
+    } catch (...) {
+    }
     return 0;
 }

@@ -1,0 +1,33 @@
+// The shelf-file and folder choice on the console, for a session without a display: the
+// same presets as the dialogs, answered by typing a path.
+#pragma once
+
+#include "platform/console.h"
+#include "platform/dialogs.h"
+
+// Only the open-file and folder choices ask anything; the other boxes just print their
+// texts, since the extractor shows none of them.
+class TConsoleChooser : public IDialogs {
+public:
+    explicit TConsoleChooser(IConsole& console) : m_console(console) {}
+
+    bool UseTaskDialogs() const override { return false; }
+    TModalResult MessageBox(const QString& caption, const QString& text, TMsgIcon icon,
+                            TMsgButtons buttons) override;
+    int TaskDialog(const TTaskDialogSpec& spec) override;
+    bool InputQuery(const QString& caption, const QString& prompt, QString& value) override;
+    // Asks for a path until it names an existing file (when the dialog must refuse others);
+    // returns its full path, or empty at the end of input.
+    QString OpenFile(const TFileDialogSpec& spec) override;
+    QString SaveFile(const TFileDialogSpec& spec) override;
+    // Asks for a folder until it names an existing one; an empty answer takes the preset
+    // folder. Returns its full path, or empty at the end of input.
+    QString SelectFolder(const TFolderDialogSpec& spec) override;
+    void ShowError(const QString& caption, const QString& message) override;
+
+private:
+    // The next answer, or false at the end of input (the prompt's line is ended then).
+    bool Ask(const QString& prompt, QString& answer);
+
+    IConsole& m_console;
+};

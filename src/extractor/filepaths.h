@@ -1,0 +1,23 @@
+// The path routines of the extractor's run: folder, name and extension parts of a path, the
+// existence tests, the trailing delimiter, and the rule for a book's plain file name.
+#pragma once
+
+#include <QString>
+
+// The folder part with its trailing delimiter; empty when there is none.
+QString ExtractFilePath(const QString& path);
+// The part after the last delimiter.
+QString ExtractFileName(const QString& path);
+// From the last period of the name part on, the period included; empty when there is none.
+QString ExtractFileExt(const QString& path);
+QString IncludeTrailingPathDelimiter(const QString& path);
+
+// An existing entry that is not a folder.
+bool FileExists(const QString& path);
+bool DirectoryExists(const QString& path);
+// The current directory as the system reports it, without a trailing delimiter.
+QString GetCurrentDir();
+
+// Not empty, not "." or "..", and no character a file name cannot hold: such a name can only
+// ever name an entry directly inside the folder it is joined to.
+bool IsPlainFileName(const QString& name);
