@@ -151,7 +151,7 @@ bool SaveStringArrayUTF8(const StringArray& lines, const QString& fileName) {
         buf += "\r\n";
         if (buf.size() >= kFlushAt) {
             writeAll(fd.get(), buf.constData(), size_t(buf.size()), fileName);
-            buf.clear();
+            buf.resize(0); // keeps the allocation for the next megabyte
         }
     }
     writeAll(fd.get(), buf.constData(), size_t(buf.size()), fileName);

@@ -166,6 +166,9 @@ QString TQtDialogs::SelectFolder(const TFolderDialogSpec& spec) {
     d.setOption(QFileDialog::ShowDirsOnly);
     if (!spec.okButtonLabel.isEmpty())
         d.setLabelText(QFileDialog::Accept, spec.okButtonLabel);
+    // The preset folder also stands in the name box, so OK at once takes it.
+    if (!spec.initialDir.isEmpty())
+        d.selectFile(spec.initialDir);
     return d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty() ? d.selectedFiles().first()
                                                                         : QString();
 }
