@@ -22,13 +22,20 @@ int main(int argc, char** argv) {
     // A closed standard output becomes an input/output error of the run, not a silent end.
     std::signal(SIGPIPE, SIG_IGN);
 
-    const bool display =
+    bool display =
         !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    // A display named but not reachable (a stale DISPLAY in a terminal) falls back to the
+    // console chooser rather than ending the program.
+    if (display && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "wayland;xcb;offscreen");
     std::unique_ptr<QCoreApplication> app;
-    if (display)
+    if (display) {
         app = std::make_unique<QApplication>(argc, argv);
-    else
+        const QString platform = QGuiApplication::platformName();
+        display = platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+    } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     // Qt takes the user's locale; the system's error messages stay English.
     std::setlocale(LC_MESSAGES, "C");
 
