@@ -1,0 +1,88 @@
+// The small commands of the main window: Previous, Next, Manage, Exit, Status Bar and
+// Popup Hints, and the update handlers that enable the book commands.
+#include "mainwin.h"
+
+#include "platform/shell.h"
+
+#include <QFileInfo>
+#include <QListWidget>
+#include <QStatusBar>
+
+void TmainFrm::aPrevUpdate() {
+    aPrev->setEnabled(lbBooks->currentRow() > 0 && lbBooks->currentItem()->isSelected());
+}
+
+void TmainFrm::aNextUpdate() {
+    const int row = lbBooks->currentRow();
+    aNext->setEnabled(row >= 0 && lbBooks->currentItem()->isSelected() &&
+                      row < lbBooks->count() - 1);
+}
+
+void TmainFrm::aPrevExecute() {
+    if (!aPrev->isEnabled())
+        return;
+    SelectBook(lbBooks->currentRow() - 1);
+    lbBooksClick();
+}
+
+void TmainFrm::aNextExecute() {
+    if (!aNext->isEnabled())
+        return;
+    SelectBook(lbBooks->currentRow() + 1);
+    lbBooksClick();
+}
+
+void TmainFrm::aManageExecute() {
+    m_services.shell.Open(FCatalogueDir);
+}
+
+void TmainFrm::aExitExecute() {
+    close();
+}
+
+void TmainFrm::aStatusExecute() {
+    const int h = StatusBarHeight();
+    if (StatusBar->isHidden()) {
+        StatusBar->show();
+        setFixedHeight(height() + h);
+    } else {
+        StatusBar->hide();
+        setFixedHeight(height() - h);
+    }
+}
+
+void TmainFrm::aStatusUpdate() {
+    aStatus->setChecked(!StatusBar->isHidden());
+}
+
+void TmainFrm::aHintsExecute() {
+    ShowHints = !ShowHints;
+}
+
+void TmainFrm::aHintsUpdate() {
+    aHints->setChecked(ShowHints);
+}
+
+static bool hasSelection(const QListWidget* list) {
+    return list->currentRow() >= 0 && list->currentItem()->isSelected();
+}
+
+void TmainFrm::aDelItemUpdate() {
+    aDelItem->setEnabled(hasSelection(lbBooks));
+}
+
+void TmainFrm::aRenameUpdate() {
+    aRename->setEnabled(hasSelection(lbBooks));
+}
+
+void TmainFrm::aDuplicateUpdate() {
+    aDuplicate->setEnabled(hasSelection(lbBooks));
+}
+
+void TmainFrm::aCreateShelfUpdate() {
+    aCreateShelf->setEnabled(QFileInfo(FCatalogueDir).isDir());
+}
+
+void TmainFrm::aDirOptionsUpdate() {
+    aDirOptions->setEnabled(QFileInfo(FCatalogueDir).isDir());
+}
