@@ -1,9 +1,9 @@
 // The common routines both programs share.
 #include "tarviscocommon.h"
 
+#include "platform/cursors.h"
 #include "platform/exceptions.h"
 #include "platform/format.h"
-#include "platform/cursors.h"
 #include "platform/versionrecord.h"
 
 #include <QCoreApplication>
@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
+#include <utility>
 
 TFileVersion GetFileVersion(const QString& fileName) {
     TVersionRecordNumbers n;
@@ -24,7 +25,12 @@ QString FileVersionStr(const QString& fileName) {
     return QStringLiteral("%1.%2.%3.%4").arg(v.major).arg(v.minor).arg(v.release).arg(v.build);
 }
 
-QString ProgramVersionStr() { return FileVersionStr(QCoreApplication::applicationFilePath()); }
+QString ProgramVersionStr() {
+    // The running image itself, even when its file was replaced or removed meanwhile (an
+    // upgrade while the program runs), so a book never gets "0.0.0.0" written into it.
+    static const QString self = QStringLiteral("/proc/self/exe");
+    return FileVersionStr(QFile::exists(self) ? self : QCoreApplication::applicationFilePath());
+}
 
 int32_t HexToInt(const QString& text) {
     QString digits = text;
@@ -50,10 +56,15 @@ int32_t BaseNToInt(const QString& text, int base) {
                                 u'.');
         return uint32_t(v);
     };
+    // The base multiplied by itself exponent times, wrapping in 32 bits; by squaring, so that
+    // a long text costs no more than a few multiplications per digit.
     auto BasePower = [base](qsizetype exponent) -> uint32_t {
-        uint32_t p = 1;
-        for (qsizetype i = 0; i < exponent; ++i)
-            p *= uint32_t(base);
+        uint32_t p = 1, factor = uint32_t(base);
+        for (; exponent > 0; exponent >>= 1) {
+            if (exponent & 1)
+                p *= factor;
+            factor *= factor;
+        }
         return p;
     };
     uint32_t result = 0;
@@ -182,11 +193,16 @@ bool IsValidFileName(const QString& name) {
 }
 
 TRect ShrinkRect(const TRect& r, int32_t a) {
-    return {r.left + a, r.top + a, r.right - a, r.bottom - a};
+    // 32-bit arithmetic that wraps around rather than overflowing.
+    const auto add = [](int32_t x, int32_t y) { return int32_t(uint32_t(x) + uint32_t(y)); };
+    const auto sub = [](int32_t x, int32_t y) { return int32_t(uint32_t(x) - uint32_t(y)); };
+    return {add(r.left, a), add(r.top, a), sub(r.right, a), sub(r.bottom, a)};
 }
 
 bool PointInRect(int32_t x, int32_t y, const TRect& r) {
     return r.left <= x && x <= r.right && r.top <= y && y <= r.bottom;
 }
 
-void InitTarviscoCommon() { SetHandPointCursor(Qt::PointingHandCursor); }
+void InitTarviscoCommon() {
+    SetHandPointCursor(Qt::PointingHandCursor);
+}
