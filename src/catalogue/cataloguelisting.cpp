@@ -1,0 +1,114 @@
+// Listing a catalogue directory and the book list built from it.
+#include "cataloguelisting.h"
+
+#include "bookversion.h"
+#include "platform/collation.h"
+#include "platform/format.h"
+
+#include <QFile>
+#include <algorithm>
+#include <dirent.h>
+#include <memory>
+
+namespace {
+
+// ".book" at the end of a directory entry's name, letters in any case.
+bool endsWithBookExt(const char* name, size_t len) {
+    if (len < 5)
+        return false;
+    const char* e = name + len - 5;
+    auto lower = [](char c) { return char(c >= 'A' && c <= 'Z' ? c + 32 : c); };
+    return e[0] == '.' && lower(e[1]) == 'b' && lower(e[2]) == 'o' && lower(e[3]) == 'o' &&
+           lower(e[4]) == 'k';
+}
+
+} // namespace
+
+QString CatalogueDirWithDelimiter(const QString& dir) {
+    return dir.endsWith(u'/') ? dir : dir + u'/';
+}
+
+std::vector<TCatalogueEntry> ListCatalogueDirectory(const QString& dir) {
+    std::vector<TCatalogueEntry> entries;
+    const QByteArray path = QFile::encodeName(dir.isEmpty() ? QStringLiteral(".") : dir);
+    std::unique_ptr<DIR, int (*)(DIR*)> d(opendir(path.constData()), closedir);
+    if (!d)
+        return entries;
+    // Every kind of entry counts (files, folders, links, hidden names); "." and ".." cannot
+    // end in ".book".
+    while (const dirent* e = readdir(d.get())) {
+        const size_t len = strlen(e->d_name);
+        if (!endsWithBookExt(e->d_name, len))
+            continue;
+        const QString name = QFile::decodeName(QByteArray(e->d_name, qsizetype(len)));
+        entries.push_back({name, name.left(name.size() - 5)});
+    }
+    return entries;
+}
+
+void SortCatalogueEntries(std::vector<TCatalogueEntry>& entries) {
+    // Sort keys once per name: comparing keys is far cheaper than collating names anew.
+    const QCollator& collator = UserCollator();
+    std::vector<QCollatorSortKey> keys;
+    std::vector<size_t> order(entries.size());
+    keys.reserve(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i) {
+        keys.push_back(collator.sortKey(entries[i].listedName));
+        order[i] = i;
+    }
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        if (const int c = keys[a].compare(keys[b]))
+            return c < 0;
+        if (const int c = QString::compare(entries[a].listedName, entries[b].listedName))
+            return c < 0;
+        return entries[a].fileName < entries[b].fileName;
+    });
+    std::vector<TCatalogueEntry> sorted;
+    sorted.reserve(entries.size());
+    for (const size_t i : order)
+        sorted.push_back(std::move(entries[i]));
+    entries = std::move(sorted);
+}
+
+std::vector<TCatalogueEntry> ListCatalogue(const QString& dir) {
+    std::vector<TCatalogueEntry> entries = ListCatalogueDirectory(dir);
+    SortCatalogueEntries(entries);
+    return entries;
+}
+
+QStringList ListedNames(const std::vector<TCatalogueEntry>& entries) {
+    QStringList names;
+    names.reserve(qsizetype(entries.size()));
+    for (const TCatalogueEntry& e : entries)
+        names.append(e.listedName);
+    return names;
+}
+
+QString BookFileOfEntry(const QString& dir, const TCatalogueEntry& entry) {
+    return dir + entry.fileName;
+}
+
+QString BookCountText(qsizetype count) {
+    return Format(QStringLiteral("%d book(s) in this catalogue."), {(long long)count});
+}
+
+bool CatalogueHasVersion10Books(const QString& dir, const std::vector<TCatalogueEntry>& entries) {
+    return std::any_of(entries.begin(), entries.end(), [&](const TCatalogueEntry& e) {
+        return IsVersion10BookFile(BookFileOfEntry(dir, e));
+    });
+}
+
+int UpgradeBookFiles(const QString& dir, const std::vector<TCatalogueEntry>& entries,
+                     const QString& programVersion) {
+    int count = 0;
+    for (const TCatalogueEntry& e : entries) {
+        const QString file = BookFileOfEntry(dir, e);
+        if (IsVersion10BookFile(file) && UpgradeBookFile(file, programVersion))
+            ++count;
+    }
+    return count;
+}
+
+QString BooksUpgradedText(int count) {
+    return Format(QStringLiteral("%d books upgraded."), {(long long)count});
+}

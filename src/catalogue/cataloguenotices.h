@@ -1,0 +1,24 @@
+// The catalogue's two notices, in both forms: the task dialog and the plain message box
+// that stands in for it where task dialogs are not used.
+#pragma once
+
+#include "platform/dialogs.h"
+
+#include <QString>
+
+// The offer to upgrade version 1.0 books; Yes upgrades, anything else counts as No.
+TTaskDialogSpec UpgradeQuestionTaskDialog(const QString& catalogueDir);
+// The message box's text (no footer); its title is the main window's caption, with the
+// question icon and Yes and No.
+QString UpgradeQuestionText();
+
+// A typed directory that does not exist: task dialog with "Technical Details" naming the
+// typed text.
+TTaskDialogSpec MissingDirectoryTaskDialog(const QString& mainCaption, const QString& typed);
+// The message box's text (without a final period); title the main window's caption, error
+// icon, OK.
+QString MissingDirectoryText();
+
+// The folder dialog's title and its OK button.
+QString SelectDirectoryTitle();
+QString SelectDirectoryButton();

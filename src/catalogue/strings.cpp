@@ -1,0 +1,6 @@
+// The program's string table for the catalogue layer.
+#include "strings.h"
+
+QString SResTranslation() {
+    return QStringLiteral("Translation");
+}
