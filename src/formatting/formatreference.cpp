@@ -1,0 +1,328 @@
+// The interpreter of the reference-format language.
+#include "formatreference.h"
+
+#include "formatting/fieldmicrodata.h"
+#include "formatting/formaterror.h"
+#include "formatting/titles.h"
+#include "platform/format.h"
+#include "platform/intconv.h"
+#include "shared/tarviscocommon.h"
+
+#include <vector>
+
+bool IsFieldLetter(QChar c) {
+    switch (c.unicode()) {
+    case u'A':
+    case u'Y':
+    case u'T':
+    case u'Q':
+    case u'F':
+    case u'E':
+    case u'e':
+    case u'i':
+    case u'P':
+    case u'p':
+    case u'y':
+    case u'N':
+    case u'I':
+    case u'n':
+    case u'C':
+    case u'c':
+    case u't':
+    case u'B':
+    case u'l':
+    case u'R':
+    case u'$':
+    case u'?':
+    case u'U':
+    case u'O':
+    case u'r':
+    case u'o':
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString FieldValue(QChar letter, const TBookRecord& book, const RenderContext& ctx) {
+    switch (letter.unicode()) {
+    case u'A':
+        return book.Author;
+    case u'Y':
+        return book.YearWritten;
+    case u'T':
+        return book.Title;
+    case u'Q':
+        return book.Subtitle;
+    case u'F':
+        return FullTitle(book, ctx.settings);
+    case u'E':
+        return book.Edition;
+    case u'e':
+        return book.Series;
+    case u'i':
+        return book.Position;
+    case u'P':
+        return book.Publisher;
+    case u'p':
+        return book.Printed;
+    case u'y':
+        return book.YearPrinted;
+    case u'N':
+        return book.ISBN;
+    case u'I':
+        return StripHyphens(book.ISBN);
+    case u'n':
+        return book.NumPages;
+    case u'C':
+        return book.Category;
+    case u'c':
+        return book.Comments;
+    case u't':
+        return book.BookType;
+    case u'B':
+        return book.Binding;
+    case u'l':
+        return book.Level;
+    case u'R':
+        return book.Rating;
+    case u'$':
+        return book.Price;
+    case u'?':
+        return book.TranslationMark;
+    case u'U':
+        return book.Language;
+    case u'O':
+        return book.OriginalLanguage;
+    case u'r':
+        return book.Translator;
+    case u'o':
+        return book.OriginalTitle;
+    default:
+        return QString();
+    }
+}
+
+namespace {
+
+[[noreturn]] void raise(const char* format, std::initializer_list<FormatArg> args) {
+    throw EFormatError(Format(QString::fromLatin1(format), args));
+}
+
+class Interpreter {
+public:
+    Interpreter(const TBookRecord& book, const RenderContext& ctx)
+        : m_book(book), m_ctx(ctx), m_expanding(size_t(ctx.databaseLinks.size()), false) {}
+
+    QString run(const QString& f, bool linkMode) {
+        QString out;
+        out.reserve(f.size() * 2 + 64);
+        const qsizetype len = f.size();
+        // p is 1-based, as every position in the messages is.
+        auto at = [&f](qsizetype i) { return f[i - 1]; };
+        qsizetype p = 1;
+        while (p <= len) {
+            const QChar c = at(p);
+            if (c == u'%' && p < len) {
+                p = token(f, p, linkMode, out);
+            } else if (!linkMode && p < len && (c == u'(' || c == u'-' || c == u'.' || c == u',')) {
+                p = conditional(f, p, out);
+            } else if (!linkMode && p < len && c == u'"') {
+                p = conditionalString(f, p, out);
+            } else {
+                // A run of literal text in one go.
+                qsizetype q = p + 1;
+                while (q <= len && !isSpecial(at(q), linkMode))
+                    ++q;
+                out += QStringView(f).mid(p - 1, q - p);
+                p = q;
+            }
+        }
+        return out;
+    }
+
+private:
+    static bool isSpecial(QChar c, bool linkMode) {
+        switch (c.unicode()) {
+        case u'%':
+            return true;
+        case u'(':
+        case u'-':
+        case u'.':
+        case u',':
+        case u'"':
+            return !linkMode;
+        default:
+            return false;
+        }
+    }
+
+    QString fieldText(QChar letter, bool linkMode) {
+        const QString value = FieldValue(letter, m_book, m_ctx);
+        if (linkMode)
+            return URLEncode(value);
+        return FieldMicrodata(value, letter, m_book, m_ctx);
+    }
+
+    // The expansion of the link line the three characters name; the range test and the
+    // error for an undeclared line are the same for every link form.
+    QString link(QStringView digits) {
+        const int32_t n = StrToInt(digits);
+        if (n < 0 || n >= m_ctx.databaseLinks.size())
+            raise("Undeclared database link %s.", {digits.toString()});
+        // A line that is already being expanded would expand itself without end.
+        if (m_expanding[size_t(n)])
+            raise("Database link %s refers back to itself.",
+                  {QStringLiteral("%1").arg(n, 3, 10, QChar(u'0'))});
+        m_expanding[size_t(n)] = true;
+        QString result;
+        try {
+            result = run(m_ctx.databaseLinks[n], true);
+        } catch (...) {
+            m_expanding[size_t(n)] = false;
+            throw;
+        }
+        m_expanding[size_t(n)] = false;
+        return result;
+    }
+
+    qsizetype token(const QString& f, qsizetype p, bool linkMode, QString& out) {
+        const qsizetype len = f.size();
+        const QChar d = f[p];
+        if (IsFieldLetter(d)) {
+            out += fieldText(d, linkMode);
+            return p + 2;
+        }
+        switch (d.unicode()) {
+        case u'%':
+        case u'(':
+        case u'.':
+        case u',':
+        case u'"':
+            out += d;
+            return p + 2;
+        case u'-':
+            out += m_ctx.settings.DashChar;
+            return p + 2;
+        case u'L':
+            if (p + 4 > len)
+                raise("Invalid token starting with %%L at %d.", {(long long)p});
+            out += link(QStringView(f).mid(p + 1, 3));
+            return p + 5;
+        case u'x':
+            if (p + 5 > len)
+                raise("Invalid token starting with %%x at %d.", {(long long)p});
+            out += QChar(char16_t(HexToInt(f.mid(p + 1, 4))));
+            return p + 6;
+        default:
+            break;
+        }
+        if (d >= u'0' && d <= u'9') {
+            if (p + 4 > len)
+                raise("Invalid token starting with %%[digit] at %d.", {(long long)p});
+            out += QChar(char16_t(StrToInt(QStringView(f).mid(p, 4))));
+            return p + 5;
+        }
+        raise("Invalid token starting with %s at %d.", {QString(u'%') + d, (long long)p});
+    }
+
+    static void appendConditional(QChar c, const QString& v, QString& out,
+                                  const TFormattingSettings& settings) {
+        if (v.isEmpty())
+            return;
+        switch (c.unicode()) {
+        case u'(':
+            out += QLatin1String(" (");
+            out += v;
+            out += u')';
+            break;
+        case u'-':
+            out += DashText(settings);
+            out += v;
+            break;
+        case u'.':
+            if (!out.isEmpty())
+                out += QLatin1String(". ");
+            out += v;
+            break;
+        case u',':
+            if (!out.isEmpty())
+                out += QLatin1String(", ");
+            out += v;
+            break;
+        }
+    }
+
+    qsizetype conditional(const QString& f, qsizetype p, QString& out) {
+        const qsizetype len = f.size();
+        const QChar c = f[p - 1];
+        const QChar d = f[p];
+        if (IsFieldLetter(d)) {
+            appendConditional(c, fieldText(d, false), out, m_ctx.settings);
+            return p + 2;
+        }
+        if (d == u'L') {
+            if (p + 4 > len)
+                raise("Invalid token starting with %sL at %d.", {QString(c), (long long)p});
+            appendConditional(c, link(QStringView(f).mid(p + 1, 3)), out, m_ctx.settings);
+            return p + 5;
+        }
+        raise("Invalid token starting with %s at %d.", {QString(c) + d, (long long)p});
+    }
+
+    qsizetype conditionalString(const QString& f, qsizetype p, QString& out) {
+        const qsizetype len = f.size();
+        // Find the closing quote; a doubled quote belongs to the text.
+        qsizetype k = p;
+        for (;;) {
+            const qsizetype next = f.indexOf(u'"', k); // 0-based search from position k + 1
+            if (next < 0)
+                raise("Unterminated string starting at %d.", {(long long)p});
+            k = next + 1;
+            if (k == len || f[k] != u'"')
+                break;
+            k += 1;
+        }
+        if (k == len)
+            raise("Identifier expected after conditional string starting at %d.", {(long long)p});
+        const QStringView s = QStringView(f).mid(p, k - p - 1);
+        const qsizetype bar = s.indexOf(u'|');
+        QString prefix = (bar < 0 ? s : s.left(bar)).toString();
+        QString suffix = bar < 0 ? QString() : s.mid(bar + 1).toString();
+        prefix.replace(QLatin1String("\"\""), QLatin1String("\""));
+        suffix.replace(QLatin1String("\"\""), QLatin1String("\""));
+
+        const QChar d = f[k];
+        QString v;
+        qsizetype next;
+        if (IsFieldLetter(d)) {
+            v = fieldText(d, false);
+            next = k + 2;
+        } else if (d == u'L') {
+            if (k + 4 > len)
+                raise("Invalid token starting with \"string\"L at %d.", {(long long)p});
+            v = link(QStringView(f).mid(k + 1, 3));
+            next = k + 5;
+        } else {
+            raise("Invalid token %s in conditional string starting at %d.",
+                  {QString(d), (long long)p});
+        }
+        if (!v.isEmpty()) {
+            out += prefix;
+            out += v;
+            out += suffix;
+        }
+        return next;
+    }
+
+    const TBookRecord& m_book;
+    const RenderContext& m_ctx;
+    std::vector<bool> m_expanding;
+};
+
+} // namespace
+
+QString FormatReference(const QString& format, bool linkMode, const TBookRecord& book,
+                        const RenderContext& ctx) {
+    return Interpreter(book, ctx).run(format, linkMode);
+}
