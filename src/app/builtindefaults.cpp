@@ -1,14 +1,16 @@
 // Gathers the built-in lists for the registry reader.
 #include "builtindefaults.h"
 
+#include "formatting/bindingsynonyms.h"
+#include "formatting/defaultformats.h"
+
 TSettingsDefaults BuiltInSettingsDefaults(const QString& documentsDir) {
     TSettingsDefaults d;
     d.DocumentsDir = documentsDir;
-    d.SynonymsEBook = {"EBook",   "electronic",   "electronic book", "electronic text",
-                       "digital", "digital book", "digital text",    "digital file",
-                       "PDF",     "PDF file",     "PDF document",    "e-book",
-                       "e-bok",   "PDF-fil",      "PDF-dokument"};
-    d.SynonymsHardcover = {"Hardcover", "inbunden"};
-    d.SynonymsPaperback = {"Paperback", "pocket"};
+    d.Formats = DefaultFormats();
+    d.RefLinks = DefaultDatabaseLinks();
+    d.SynonymsEBook = DefaultEBookSynonyms();
+    d.SynonymsHardcover = DefaultHardcoverSynonyms();
+    d.SynonymsPaperback = DefaultPaperbackSynonyms();
     return d;
 }

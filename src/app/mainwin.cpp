@@ -64,6 +64,8 @@ TmainFrm::TmainFrm(TMainServices services, QWidget* parent)
     LinkLabel3->OnLinkClick = [this](TLinkLabel* s, const QString& l, TSysLinkType t) {
         guarded([&] { LinkLabel3LinkClick(s, l, int(t)); });
     };
+    connect(eDirButton, &QAction::triggered, this,
+            [this] { guarded([this] { eDirRightButtonClick(); }); });
     if (auto* dispatcher = QAbstractEventDispatcher::instance(thread()))
         connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this,
                 [this] { guarded([this] { UpdateActions(); }); });
@@ -265,6 +267,12 @@ bool TmainFrm::eventFilter(QObject* watched, QEvent* e) {
         if (watched == lbBooks) {
             auto* k = static_cast<QKeyEvent*>(e);
             guarded([&] { lbBooksKeyDown(k->key(), k->modifiers()); });
+        } else if (watched == eDir) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+                guarded([&] { eDirKeyDown(k->key(), k->modifiers()); });
+                return true;
+            }
         }
         break;
     default:
@@ -275,8 +283,13 @@ bool TmainFrm::eventFilter(QObject* watched, QEvent* e) {
 
 // --- The book list and the editor ---
 
-QString TmainFrm::BookFileOf(const QString& listedName) const {
-    return FCatalogueDir + listedName + QStringLiteral(".book");
+QString TmainFrm::BookFileOfRow(int row) const {
+    return BookFileOfEntry(FCatalogueDir, FEntries[size_t(row)]);
+}
+
+int TmainFrm::SelectedRow() const {
+    const int row = lbBooks->currentRow();
+    return row >= 0 && row < int(FEntries.size()) && lbBooks->item(row)->isSelected() ? row : -1;
 }
 
 void TmainFrm::SelectBook(int row) {
@@ -286,10 +299,10 @@ void TmainFrm::SelectBook(int row) {
 }
 
 void TmainFrm::lbBooksClick() {
-    const int row = lbBooks->currentRow();
-    if (row < 0 || !lbBooks->item(row)->isSelected())
+    const int row = SelectedRow();
+    if (row < 0)
         return;
-    const QString p = BookFileOf(lbBooks->item(row)->text());
+    const QString p = BookFileOfRow(row);
     const QLocale locale = QLocale::system();
     if (locale.toLower(p) == locale.toLower(FBookFile))
         return;

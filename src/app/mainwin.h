@@ -5,6 +5,9 @@
 #include "app/action.h"
 #include "app/mainservices.h"
 #include "catalogue/bookrecord.h"
+#include "catalogue/bookvalues.h"
+#include "catalogue/cataloguelisting.h"
+#include "formatting/rendercontext.h"
 
 #include <QChar>
 #include <QMainWindow>
@@ -43,6 +46,8 @@ public:
     QString FBookFile;
     QStringList FReportLines;
     TBookRecord FRecord; // the current book record
+    // The listed books in list order, parallel to the items of lbBooks.
+    std::vector<TCatalogueEntry> FEntries;
     QStringList FSynonymsEBook, FSynonymsHardcover, FSynonymsPaperback;
     QString FStoredFormat;
     bool FLoadingBook = false;
@@ -131,13 +136,34 @@ public:
 
     // --- Catalogue, books and views ---
     void LoadCatalogue();
-    // The file of a listed book: the catalogue directory, the name and ".book".
-    QString BookFileOf(const QString& listedName) const;
+    bool CatalogueHasVersion10Books();
+    void aUpgradeExecute();
+    void eDirKeyDown(int key, Qt::KeyboardModifiers shift);
+    void eDirRightButtonClick();
+    // The file of the listed book in that row of the list.
+    QString BookFileOfRow(int row) const;
+    // The selected row, or -1 when nothing is selected.
+    int SelectedRow() const;
     void SaveBookFile();
     void LoadBookFile(const QString& path);
     void BeginLoadBook();
     void EndLoadBook();
     void BookRecordFromEditor();
+    TBookEditorValues EditorValues() const;
+    void SetEditorValues(const TBookEditorValues& values);
+    // Everything a rendering reads besides the book record, from the window's state.
+    RenderContext MakeRenderContext() const;
+
+    // --- File actions, shelf and reports ---
+    void aNewItemExecute();
+    void aRenameExecute();
+    void aDuplicateExecute();
+    void aDelItemExecute();
+    void DeleteSelectedBookFile();
+    void aCreateShelfExecute();
+    void GenerateReport();
+    void aGenClipbrdExecute();
+    void aGenFileExecute();
     // Selects the row without running the list's own selection handler.
     void SelectBook(int row);
     void ShowBookEditor(bool visible);
@@ -197,6 +223,11 @@ private:
                            int span = 1);
     void setHint(QWidget* w, const QString& hint);
     QString hintOf(QWidget* w) const;
+    // The naming rule's input box loop; false when cancelled, else fileName is accepted.
+    bool askBookName(const QString& caption, const QString& prompt, QString value,
+                     QString& fileName);
+    // The first and last steps of a delivery around the given one.
+    void deliverReport(TAction* action, const std::function<void()>& deliver);
     void guarded(const std::function<void()>& body);
 
     TMainServices m_services;

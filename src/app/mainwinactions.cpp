@@ -78,6 +78,14 @@ void TmainFrm::buildActions() {
     aHints->OnExecute = [this] { aHintsExecute(); };
     aHints->OnUpdate = [this] { aHintsUpdate(); };
     aAbout->OnExecute = [this] { aAboutExecute(); };
+    aNewItem->OnExecute = [this] { aNewItemExecute(); };
+    aDelItem->OnExecute = [this] { aDelItemExecute(); };
+    aRename->OnExecute = [this] { aRenameExecute(); };
+    aDuplicate->OnExecute = [this] { aDuplicateExecute(); };
+    aCreateShelf->OnExecute = [this] { aCreateShelfExecute(); };
+    aUpgrade->OnExecute = [this] { aUpgradeExecute(); };
+    aGenClipbrd->OnExecute = [this] { aGenClipbrdExecute(); };
+    aGenFile->OnExecute = [this] { aGenFileExecute(); };
     aDelItem->OnUpdate = [this] { aDelItemUpdate(); };
     aRename->OnUpdate = [this] { aRenameUpdate(); };
     aDuplicate->OnUpdate = [this] { aDuplicateUpdate(); };

@@ -9,13 +9,12 @@
 #include <QStatusBar>
 
 void TmainFrm::aPrevUpdate() {
-    aPrev->setEnabled(lbBooks->currentRow() > 0 && lbBooks->currentItem()->isSelected());
+    aPrev->setEnabled(SelectedRow() > 0);
 }
 
 void TmainFrm::aNextUpdate() {
-    const int row = lbBooks->currentRow();
-    aNext->setEnabled(row >= 0 && lbBooks->currentItem()->isSelected() &&
-                      row < lbBooks->count() - 1);
+    const int row = SelectedRow();
+    aNext->setEnabled(row >= 0 && row < lbBooks->count() - 1);
 }
 
 void TmainFrm::aPrevExecute() {
@@ -63,20 +62,16 @@ void TmainFrm::aHintsUpdate() {
     aHints->setChecked(ShowHints);
 }
 
-static bool hasSelection(const QListWidget* list) {
-    return list->currentRow() >= 0 && list->currentItem()->isSelected();
-}
-
 void TmainFrm::aDelItemUpdate() {
-    aDelItem->setEnabled(hasSelection(lbBooks));
+    aDelItem->setEnabled(SelectedRow() >= 0);
 }
 
 void TmainFrm::aRenameUpdate() {
-    aRename->setEnabled(hasSelection(lbBooks));
+    aRename->setEnabled(SelectedRow() >= 0);
 }
 
 void TmainFrm::aDuplicateUpdate() {
-    aDuplicate->setEnabled(hasSelection(lbBooks));
+    aDuplicate->setEnabled(SelectedRow() >= 0);
 }
 
 void TmainFrm::aCreateShelfUpdate() {
@@ -84,5 +79,5 @@ void TmainFrm::aCreateShelfUpdate() {
 }
 
 void TmainFrm::aDirOptionsUpdate() {
-    aDirOptions->setEnabled(QFileInfo(FCatalogueDir).isDir());
+    aDirOptions->setEnabled(!FCatalogueDir.isEmpty() && QFileInfo(FCatalogueDir).isDir());
 }
