@@ -110,9 +110,9 @@ void TestMainWinEditing::faultyFormatIsShownAndTheProgramGoesOn() {
 void TestMainWinEditing::faultyLinkLineKeepsTheLinesAbove() {
     TWindowFixture fx;
     auto w = fx.make();
-    TmainFrm::SetMemoLines(w->teDataLinks, {QStringLiteral("https://a.example/%T"), QString(),
-                                            QStringLiteral("%L7"),
-                                            QStringLiteral("https://b.example/%A")});
+    TmainFrm::SetMemoLines(w->teDataLinks,
+                           {QStringLiteral("https://a.example/%T"), QString(),
+                            QStringLiteral("%L7"), QStringLiteral("https://b.example/%A")});
     w->eFormat->setEditText(QStringLiteral("%T"));
     w->reRefPreview->setPlainText(QStringLiteral("before"));
     w->eTitle->setText(QStringLiteral("X Y"));
@@ -337,8 +337,9 @@ void TestMainWinEditing::upgradeQuestion() {
     QFETCH(bool, yes);
     TWindowFixture fx;
     fx.dialogs.taskDialogs = taskDialogs;
-    fx.writeFile(QStringLiteral("old.book"),
-                 "[File information]\r\nProgram version=1.0.0.0\r\n[Cataloguing]\r\nTitle=\xE9t\xE9\r\n");
+    fx.writeFile(
+        QStringLiteral("old.book"),
+        "[File information]\r\nProgram version=1.0.0.0\r\n[Cataloguing]\r\nTitle=\xE9t\xE9\r\n");
     fx.writeBook(QStringLiteral("new"), "n", "n");
     if (taskDialogs)
         fx.dialogs.taskAnswers.push_back(int(yes ? TModalResult::Yes : TModalResult::No));

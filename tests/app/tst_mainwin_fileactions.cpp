@@ -32,7 +32,8 @@ void TestMainWinFileActions::newBook() {
     fx.writeBook(QStringLiteral("Book1"), "b", "b");
     auto w = fx.make();
     TWindowFixture::select(*w, QStringLiteral("Book"));
-    fx.dialogs.inputAnswers = {{true, QStringLiteral("Book1")}, {true, QStringLiteral("?")},
+    fx.dialogs.inputAnswers = {{true, QStringLiteral("Book1")},
+                               {true, QStringLiteral("?")},
                                {true, QStringLiteral("A.B.C. Writer")}};
     QVERIFY(w->aNewItem->Execute());
     QCOMPARE(fx.dialogs.shown.size(), size_t(3));
@@ -155,7 +156,7 @@ void TestMainWinFileActions::deleteBook() {
         QVERIFY(s.task.buttons[1].caption.startsWith(QStringLiteral("Keep\n")));
         QCOMPARE(s.task.expandButtonCaption, QStringLiteral("Technical Details"));
         QVERIFY(s.task.expandedText.endsWith(QStringLiteral("\r\n\r\n") +
-                                              fx.path(QStringLiteral("Gone.book"))));
+                                             fx.path(QStringLiteral("Gone.book"))));
     } else {
         QCOMPARE(s.caption, QStringLiteral("Confirm Removal"));
         QCOMPARE(s.text, question);
@@ -186,7 +187,8 @@ void TestMainWinFileActions::deleteFailure() {
     }
     fx.dialogs.taskAnswers.push_back(int(TModalResult::Yes));
     QVERIFY(w->aDelItem->Execute());
-    QCOMPARE(fx.dialogs.shown.back().text, QStringLiteral("The file Folder.book could not be deleted."));
+    QCOMPARE(fx.dialogs.shown.back().text,
+             QStringLiteral("The file Folder.book could not be deleted."));
     QCOMPARE(fx.dialogs.shown.back().icon, TMsgIcon::Error);
     QCOMPARE(w->FBookFile, fx.path(QStringLiteral("Open.book")));
     QCOMPARE(w->lbBooks->currentRow(), -1);
@@ -204,7 +206,8 @@ void TestMainWinFileActions::createShelf() {
     QVERIFY(w->aCreateShelf->Execute()); // cancelled: nothing written, the book is
     QVERIFY(fx.readFile(QStringLiteral("One.book")).contains("Title=packed"));
     QCOMPARE(fx.dialogs.shown.back().kind, QStringLiteral("save"));
-    QCOMPARE(fx.dialogs.shown.back().file.filter, QStringLiteral("Bookshelf files (*.shelf)|*.shelf"));
+    QCOMPARE(fx.dialogs.shown.back().file.filter,
+             QStringLiteral("Bookshelf files (*.shelf)|*.shelf"));
 
     const QString typed = fx.tmp.filePath(QStringLiteral("books.txt"));
     fx.dialogs.fileAnswers.push_back(typed);
@@ -250,9 +253,8 @@ void TestMainWinFileActions::reportToClipboard() {
     w->eFormat->setEditText(QStringLiteral("%T"));
     w->eBeforeItem->setText(QStringLiteral("<li id=\"%ID\" x=\"%id\">"));
     QVERIFY(w->aGenClipbrd->Execute());
-    QCOMPARE(fx.clipboard.text,
-             QStringLiteral("<ul>\r\n<li id=\"a\" x=\"%id\">First</li>\r\n"
-                            "<li id=\"b\" x=\"%id\">Second</li>\r\n</ul>\r\n"));
+    QCOMPARE(fx.clipboard.text, QStringLiteral("<ul>\r\n<li id=\"a\" x=\"%id\">First</li>\r\n"
+                                               "<li id=\"b\" x=\"%id\">Second</li>\r\n</ul>\r\n"));
     QCOMPARE(w->btnGenerate->defaultAction(), w->aGenClipbrd);
     QCOMPARE(w->btnGenerate->text(), QStringLiteral("Generate to clipboard"));
     QVERIFY(w->FReportLines.isEmpty());
@@ -298,7 +300,8 @@ void TestMainWinFileActions::reportToFile() {
     QVERIFY(s.file.overwritePrompt && s.file.defaultExt.isEmpty());
     QFile f(out);
     QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readAll(), QByteArray("\xEF\xBB\xBF<ul>\r\n<li>\xC3\x85ngstr\xC3\xB6m</li>\r\n</ul>\r\n"));
+    QCOMPARE(f.readAll(),
+             QByteArray("\xEF\xBB\xBF<ul>\r\n<li>\xC3\x85ngstr\xC3\xB6m</li>\r\n</ul>\r\n"));
     QVERIFY(w->aGenFile->Execute()); // cancelled: nothing written, lines emptied
     QVERIFY(w->FReportLines.isEmpty());
 }

@@ -51,8 +51,8 @@ void TestMainWinStartup::editorControls_data() {
     };
     row("eAuthor", "&Author:", "The author(s) of the book.");
     row("eYearWritten", "&Year written:", "The year the book was written by the author(s).");
-    row("eTitle", "&Title:",
-        "The title of the book (the translated title if the work is a translation).");
+    row("eTitle",
+        "&Title:", "The title of the book (the translated title if the work is a translation).");
     row("eSubTitle", "&Subtitle:", "");
     row("eEdition", "&Edition:", "The edition of the book (e.g., \"Second Edition\")");
     row("eSeries", "Series:", "The (publisher's) series of books that this book belongs to.");
@@ -66,8 +66,8 @@ void TestMainWinStartup::editorControls_data() {
     row("eNumPages", "N&um. Pages:", "The number of pages in the book.");
     row("eCategory", "Cate&gory:", "The category of the book.");
     row("eBookType", "B&ook Type:", "The type of the book (e.g., PhD thesis).");
-    row("eBinding", "&Binding:",
-        "The binding of the physical book (e.g., hardcover or paperback).");
+    row("eBinding",
+        "&Binding:", "The binding of the physical book (e.g., hardcover or paperback).");
     row("eLevel", "&Level:", "The level of the work (e.g., popular, undergraduate, or graduate).");
     row("eRating", "Rating:", "The rating of the book (e.g. five stars).");
     row("eLanguage", "&Language:", "The language of the book.");
@@ -182,11 +182,11 @@ void TestMainWinStartup::menus() {
                           "Create Shelf...", "Upgrade Book Files", "-", "Previous", "Next", "-",
                           "Exit"}));
     QCOMPARE(captions(menus[1]), (QStringList{"Status Bar", "Popup Hints"}));
-    QCOMPARE(captions(menus[2]), (QStringList{"Formats...", "Settings...", "-",
-                                              "Directory-specific Options..."}));
+    QCOMPARE(captions(menus[2]),
+             (QStringList{"Formats...", "Settings...", "-", "Directory-specific Options..."}));
     QCOMPARE(captions(menus[3]), QStringList{"About"});
-    QCOMPARE(captions(w->ListPopup), (QStringList{"New Book", "Delete", "Rename...",
-                                                  "Duplicate...", "-", "Upgrade Book Files"}));
+    QCOMPARE(captions(w->ListPopup), (QStringList{"New Book", "Delete", "Rename...", "Duplicate...",
+                                                  "-", "Upgrade Book Files"}));
     QCOMPARE(captions(w->btnGeneratePopup),
              (QStringList{"Generate to memo", "Generate to clipboard", "Generate to file..."}));
     QCOMPARE(w->btnGenerate->defaultAction(), w->aGenMemo);
