@@ -74,6 +74,7 @@ void TmainFrm::buildLayout() {
     lbBooks = named(new QListWidget(central), "lbBooks");
     setHint(lbBooks, QStringLiteral("Lists all books in the catalogue."));
     lbBooks->setSelectionMode(QAbstractItemView::SingleSelection);
+    lbBooks->setUniformItemSizes(true); // one line per book: a long catalogue lays out fast
     lbBooks->setContextMenuPolicy(Qt::CustomContextMenu);
     left->addWidget(lbBooks, 1);
     auto* leftBox = new QWidget(central);
