@@ -11,37 +11,7 @@
 #include <vector>
 
 bool IsFieldLetter(QChar c) {
-    switch (c.unicode()) {
-    case u'A':
-    case u'Y':
-    case u'T':
-    case u'Q':
-    case u'F':
-    case u'E':
-    case u'e':
-    case u'i':
-    case u'P':
-    case u'p':
-    case u'y':
-    case u'N':
-    case u'I':
-    case u'n':
-    case u'C':
-    case u'c':
-    case u't':
-    case u'B':
-    case u'l':
-    case u'R':
-    case u'$':
-    case u'?':
-    case u'U':
-    case u'O':
-    case u'r':
-    case u'o':
-        return true;
-    default:
-        return false;
-    }
+    return QStringView(u"AYTQFEeiPpyNInCctBlR$?UOro").contains(c);
 }
 
 QString FieldValue(QChar letter, const TBookRecord& book, const RenderContext& ctx) {

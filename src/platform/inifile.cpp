@@ -10,21 +10,57 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+// One open, one fstat and (for a regular file) one read: a report reads thousands of books,
+// and every further system call per file shows in its time.
 static QByteArray readWholeFile(const QString& fileName, bool& exists) {
-    QFile f(fileName);
-    exists = f.exists();
-    if (!exists)
+    const QByteArray path = QFile::encodeName(fileName);
+    int fd;
+    do
+        fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        exists = !(errno == ENOENT || errno == ENOTDIR);
+        if (!exists)
+            return {};
+        RaiseLastOSError(errno, fileName);
+    }
+    exists = true;
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        RaiseLastOSError(errno, fileName);
+    // A folder is not a file: like a missing file it reads as an INI without sections (and a
+    // save to it fails).
+    if (S_ISDIR(st.st_mode)) {
+        exists = false;
         return {};
-    errno = 0;
-    if (!f.open(QIODevice::ReadOnly))
-        RaiseLastOSError(errno ? errno : EIO, fileName);
-    // A folder opens on some systems; reading it fails, which is the error to report.
-    if (QFileInfo(fileName).isDir())
-        RaiseLastOSError(EISDIR, fileName);
-    QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        RaiseLastOSError(errno ? errno : EIO, fileName);
+    }
+    // Ask for one byte more than the size, so a file that did not grow ends in one read.
+    QByteArray bytes(qsizetype(S_ISREG(st.st_mode) ? st.st_size + 1 : 4096), Qt::Uninitialized);
+    qsizetype used = 0;
+    for (;;) {
+        if (used == bytes.size())
+            bytes.resize(bytes.size() * 2);
+        const ssize_t got = ::read(fd, bytes.data() + used, size_t(bytes.size() - used));
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            RaiseLastOSError(errno, fileName);
+        }
+        if (got == 0)
+            break;
+        used += got;
+        if (S_ISREG(st.st_mode) && used < bytes.size())
+            break; // a short read of a regular file is its end
+    }
+    bytes.truncate(used);
     return bytes;
 }
 
@@ -49,6 +85,15 @@ TMemIniFile TMemIniFile::FromBytes(const QByteArray& bytes) {
     return ini;
 }
 
+static QStringView trimmed(QStringView s) {
+    qsizetype b = 0, e = s.size();
+    while (b < e && s[b].unicode() <= 0x20)
+        ++b;
+    while (e > b && s[e - 1].unicode() <= 0x20)
+        --e;
+    return s.sliced(b, e - b);
+}
+
 void TMemIniFile::parse(const QString& text) {
     const QChar* p = text.constData();
     const qsizetype n = text.size();
@@ -58,18 +103,23 @@ void TMemIniFile::parse(const QString& text) {
         qsizetype e = i;
         while (e < n && p[e] != u'\r' && p[e] != u'\n' && p[e] != u'\0')
             ++e;
-        const QString line = Trim(QStringView(p + i, e - i));
-        if (!line.isEmpty() && !line.startsWith(u';')) {
-            if (line.startsWith(u'[') && line.endsWith(u']') && line.size() >= 2) {
-                m_sections.push_back({Trim(QStringView(line).sliced(1, line.size() - 2)), {}});
+        const QStringView line = trimmed(QStringView(p + i, e - i));
+        if (!line.isEmpty() && line[0] != u';') {
+            if (line[0] == u'[' && line.back() == u']' && line.size() >= 2) {
+                m_sections.push_back({trimmed(line.sliced(1, line.size() - 2)).toString(), {}});
                 current = &m_sections.back();
             } else if (current) {
                 const qsizetype eq = line.indexOf(u'=');
-                if (eq >= 0)
-                    current->lines.append(Trim(QStringView(line).first(eq)) + u'=' +
-                                          Trim(QStringView(line).sliced(eq + 1)));
-                else
-                    current->lines.append(line);
+                if (eq >= 0) {
+                    const QStringView key = trimmed(line.first(eq));
+                    const QStringView value = trimmed(line.sliced(eq + 1));
+                    QString stored;
+                    stored.reserve(key.size() + 1 + value.size());
+                    stored.append(key).append(u'=').append(value);
+                    current->lines.push_back({std::move(stored), key.size()});
+                } else {
+                    current->lines.push_back({line.toString(), -1});
+                }
             }
         }
         if (e >= n || p[e] == u'\0')
@@ -91,10 +141,9 @@ TMemIniFile::Section* TMemIniFile::findSection(const QString& name) {
 }
 
 qsizetype TMemIniFile::findKey(const Section& s, const QString& key) {
-    for (qsizetype i = s.lines.size() - 1; i >= 0; --i) {
-        const QString& l = s.lines[i];
-        const qsizetype eq = l.indexOf(u'=');
-        if (eq >= 0 && SameTextAscii(QStringView(l).first(eq), key))
+    for (qsizetype i = qsizetype(s.lines.size()) - 1; i >= 0; --i) {
+        const Line& l = s.lines[size_t(i)];
+        if (l.eq == key.size() && SameTextAscii(QStringView(l.text).first(l.eq), key))
             return i;
     }
     return -1;
@@ -108,8 +157,8 @@ QString TMemIniFile::ReadString(const QString& section, const QString& key,
     const qsizetype i = findKey(*s, key);
     if (i < 0)
         return def;
-    const QString& l = s->lines[i];
-    return l.mid(l.indexOf(u'=') + 1);
+    const Line& l = s->lines[size_t(i)];
+    return l.text.mid(l.eq + 1);
 }
 
 bool TMemIniFile::ReadBool(const QString& section, const QString& key, bool def) const {
@@ -128,12 +177,12 @@ void TMemIniFile::WriteString(const QString& section, const QString& key, const 
         m_sections.push_back({section, {}});
         s = &m_sections.back();
     }
-    const QString line = key + u'=' + value;
+    Line line{key + u'=' + value, key.size()};
     const qsizetype i = findKey(*s, key);
     if (i >= 0)
-        s->lines[i] = line;
+        s->lines[size_t(i)] = std::move(line);
     else
-        s->lines.append(line);
+        s->lines.push_back(std::move(line));
 }
 
 void TMemIniFile::WriteBool(const QString& section, const QString& key, bool value) {
@@ -160,14 +209,16 @@ QByteArray TMemIniFile::ToBytes() const {
     QString text;
     for (const Section& s : m_sections) {
         text += u'[' + s.name + QStringLiteral("]\r\n");
-        for (const QString& l : s.lines)
-            text += l + QStringLiteral("\r\n");
+        for (const Line& l : s.lines)
+            text += l.text + QStringLiteral("\r\n");
         text += QStringLiteral("\r\n");
     }
     return QByteArray(kUtf8Bom, 3) + text.toUtf8();
 }
 
-void TMemIniFile::UpdateFile() const { SaveBytesAtomically(m_fileName, ToBytes()); }
+void TMemIniFile::UpdateFile() const {
+    SaveBytesAtomically(m_fileName, ToBytes());
+}
 
 void SaveBytesAtomically(const QString& fileName, const QByteArray& bytes) {
     QSaveFile f(fileName);

@@ -19,8 +19,8 @@
 class TMemIniFile {
 public:
     TMemIniFile() = default;
-    // Reads the file whole; a file that does not exist gives an empty INI. Raises
-    // EInOutError when the file exists but cannot be read.
+    // Reads the file whole; a file that does not exist (or a folder) gives an empty INI.
+    // Raises EInOutError when the file exists but cannot be read.
     explicit TMemIniFile(const QString& fileName);
 
     static TMemIniFile FromBytes(const QByteArray& bytes);
@@ -44,9 +44,13 @@ public:
     void UpdateFile() const;
 
 private:
+    struct Line {
+        QString text; // "key=value", or a line without "=", as stored
+        qsizetype eq; // position of the first "=", or -1
+    };
     struct Section {
         QString name;
-        QStringList lines; // "key=value" or a line without "=", as stored
+        std::vector<Line> lines;
     };
     void parse(const QString& text);
     const Section* findSection(const QString& name) const;

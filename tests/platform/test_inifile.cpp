@@ -4,9 +4,10 @@
 #include "testutil.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <csignal>
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 
 namespace {
@@ -33,7 +34,9 @@ private:
     void (*m_oldHandler)(int);
 };
 
-TMemIniFile ini(const QByteArray& bytes) { return TMemIniFile::FromBytes(bytes); }
+TMemIniFile ini(const QByteArray& bytes) {
+    return TMemIniFile::FromBytes(bytes);
+}
 
 struct ReadCase {
     const char* name;
@@ -88,9 +91,10 @@ TEST(IniRead, BooleansReadAsStrictIntegers) {
         bool expected; // with default false
         bool expectedDefTrue;
     } cases[] = {
-        {"1", true, true},   {"2", true, true},     {"-1", true, true},  {"$1", true, true},
-        {"x1", true, true},  {"0x1", true, true},   {"0", false, false}, {"", false, true},
-        {"yes", false, true}, {"true", false, true}, {"1 2", false, true}, {"99999999999", false, true},
+        {"1", true, true},     {"2", true, true},    {"-1", true, true},
+        {"$1", true, true},    {"x1", true, true},   {"0x1", true, true},
+        {"0", false, false},   {"", false, true},    {"yes", false, true},
+        {"true", false, true}, {"1 2", false, true}, {"99999999999", false, true},
         {"$0", false, false},
     };
     for (const auto& c : cases) {
@@ -129,14 +133,15 @@ TEST(IniWrite, RewriteKeepsWhatWasReadAndDropsWhatTheRulesDrop) {
                         "b=1\r\n"
                         "[a]\r\n"
                         "z=last\r\n");
-    f.WriteString("A", "Author", "Y");   // the last [a] is the one written
+    f.WriteString("A", "Author", "Y"); // the last [a] is the one written
     f.WriteString("B", "b", "2");
-    f.WriteString("B", "new", "n");      // appended at the end of its section
-    f.WriteString("C", "c", "3");        // a new section at the end of the file
-    EXPECT_EQ(f.ToBytes(), kBom + "[A]\r\nauthor=X\r\nloose line\r\nk=1\r\nK=2\r\nunknown=kept\r\n\r\n"
-                                  "[B]\r\nb=2\r\nnew=n\r\n\r\n"
-                                  "[a]\r\nz=last\r\nAuthor=Y\r\n\r\n"
-                                  "[C]\r\nc=3\r\n\r\n");
+    f.WriteString("B", "new", "n"); // appended at the end of its section
+    f.WriteString("C", "c", "3");   // a new section at the end of the file
+    EXPECT_EQ(f.ToBytes(), kBom +
+                               "[A]\r\nauthor=X\r\nloose line\r\nk=1\r\nK=2\r\nunknown=kept\r\n\r\n"
+                               "[B]\r\nb=2\r\nnew=n\r\n\r\n"
+                               "[a]\r\nz=last\r\nAuthor=Y\r\n\r\n"
+                               "[C]\r\nc=3\r\n\r\n");
 }
 
 TEST(IniWrite, ReplacesTheLastOfTwoKeysAndSpellsTheKeyAsWritten) {
@@ -185,10 +190,14 @@ TEST(IniFile, FailedSaveKeepsTheOldFileAndRaises) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"old.book"});
 }
 
-TEST(IniFile, AFolderIsAnErrorNotAnEmptyFile) {
+TEST(IniFile, AFolderReadsAsNoFileAndCannotBeSavedOver) {
     QTemporaryDir dir;
     ASSERT_TRUE(QDir(dir.path()).mkdir("d.book"));
-    EXPECT_THROW(TMemIniFile(dir.filePath("d.book")), EInOutError);
+    TMemIniFile f(dir.filePath("d.book"));
+    EXPECT_TRUE(f.ReadSections().isEmpty());
+    f.WriteString("S", "k", "v");
+    EXPECT_THROW(f.UpdateFile(), EInOutError);
+    EXPECT_TRUE(QFileInfo(dir.filePath("d.book")).isDir());
 }
 
 TEST(IniFile, RoundTripThroughDiskIsStable) {

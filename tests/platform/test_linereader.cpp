@@ -40,10 +40,22 @@ TEST(LineReader, Table) {
         {"cr at the very end", "a\r", {"a"}},
         {"crcrlf", "a\r\r\nb", {"a", "b"}},
         {"blank lines kept", "\r\n\r\nx\r\n", {"", "", "x"}},
-        {"1A at line start ends the text", "a\r\n\x1A" "b\r\nc\r\n", {"a"}},
-        {"1A inside a line ends that line", "ab\x1A" "cd\r\nef", {"ab", "ef"}},
-        {"1A first byte", "\x1A" "abc", {}},
-        {"bom kept", "\xEF\xBB\xBF" "a\r\n", {QChar(0xFEFF) + QStringLiteral("a")}},
+        {"1A at line start ends the text",
+         "a\r\n\x1A"
+         "b\r\nc\r\n",
+         {"a"}},
+        {"1A inside a line ends that line",
+         "ab\x1A"
+         "cd\r\nef",
+         {"ab", "ef"}},
+        {"1A first byte",
+         "\x1A"
+         "abc",
+         {}},
+        {"bom kept",
+         "\xEF\xBB\xBF"
+         "a\r\n",
+         {QChar(0xFEFF) + QStringLiteral("a")}},
         {"invalid utf-8", "\xE9t\xE9\n\xC3\xA9", {R + "t" + R, QString(QChar(0xE9))}},
         {"nul kept as a character", QByteArray("a\0b\n", 4), {QString::fromUtf16(u"a\0b", 3)}},
     };

@@ -14,7 +14,8 @@ TEST(Profile, Table) {
         QString expected;
     } cases[] = {
         {"plain", "[File information]\r\nProgram version=1.0.3.0\r\n", "1.0.3.0"},
-        {"case and blanks", "  [FILE information]\r\n  program VERSION  =  1.1.0.0 \r\n", "1.1.0.0"},
+        {"case and blanks", "  [FILE information]\r\n  program VERSION  =  1.1.0.0 \r\n",
+         "1.1.0.0"},
         {"ansi bytes are text", "[File information]\r\nProgram version=1.0\xE9\r\n",
          QStringLiteral("1.0") + QChar(0xE9)},
         {"other section", "[Cataloguing]\r\nProgram version=1.0\r\n", "<def>"},
@@ -22,7 +23,8 @@ TEST(Profile, Table) {
         {"lf only", "[File information]\nProgram version=1.0\n", "1.0"},
         {"comment", "[File information]\r\n;Program version=1.0\r\n", "<def>"},
         {"empty value", "[File information]\r\nProgram version=\r\n", ""},
-        {"first key counts", "[File information]\r\nProgram version=1\r\nProgram version=2\r\n", "1"},
+        {"first key counts", "[File information]\r\nProgram version=1\r\nProgram version=2\r\n",
+         "1"},
         {"empty file", "", "<def>"},
     };
     QTemporaryDir dir;

@@ -35,7 +35,8 @@ TEST(StrUtils, AsciiComparisonFoldsOnlyAtoZ) {
 
 TEST(StrUtils, LocaleComparisonIgnoresCaseAndSortsAccentsAmongLetters) {
     EXPECT_TRUE(SameTextLocale(QStringLiteral("Hardcover"), QStringLiteral("HARDCOVER")));
-    EXPECT_TRUE(SameTextLocale(QString::fromUtf16(u"\u00C9t\u00E9"), QString::fromUtf16(u"\u00E9T\u00C9")));
+    EXPECT_TRUE(
+        SameTextLocale(QString::fromUtf16(u"\u00C9t\u00E9"), QString::fromUtf16(u"\u00E9T\u00C9")));
     // Even under the C locale the book list sorts accented letters among their base letters.
     EXPECT_LT(CompareTextLocale(QString::fromUtf16(u"\u00C9mile"), QStringLiteral("Zola")), 0);
     EXPECT_LT(CompareTextLocale(QStringLiteral("apple"), QStringLiteral("Banana")), 0);

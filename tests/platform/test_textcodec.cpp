@@ -20,20 +20,28 @@ TEST(TextCodec, Utf8Table) {
         {"\xE2\x80\x94", QString(QChar(0x2014)), true},
         {"\xF0\x9F\x98\x80", QString::fromUtf16(u"\U0001F600"), true},
         {QByteArray("a\0b", 3), QString::fromUtf16(u"a\0b", 3), true},
-        {"\xEF\xBB\xBF" "x", QChar(0xFEFF) + QStringLiteral("x"), true},
+        {"\xEF\xBB\xBF"
+         "x",
+         QChar(0xFEFF) + QStringLiteral("x"), true},
         // one replacement for each maximal ill-formed subpart
         {"\xC3", R, false},
-        {"\xC3" "a", R + "a", false},
+        {"\xC3"
+         "a",
+         R + "a", false},
         {"\xE2\x80", R, false},
-        {"\xE2\x80" "a", R + "a", false},
+        {"\xE2\x80"
+         "a",
+         R + "a", false},
         {"\x80\x80", R + R, false},
-        {"\xC0\xAF", R + R, false},          // overlong
-        {"\xE0\x80\xAF", R + R + R, false},  // overlong, lead byte range check
-        {"\xED\xA0\x80", R + R + R, false},  // encoded surrogate
+        {"\xC0\xAF", R + R, false},                 // overlong
+        {"\xE0\x80\xAF", R + R + R, false},         // overlong, lead byte range check
+        {"\xED\xA0\x80", R + R + R, false},         // encoded surrogate
         {"\xF4\x90\x80\x80", R + R + R + R, false}, // above U+10FFFF
         {"\xF0\x9F\x98", R, false},
-        {"\xFF" "a\xFE", R + "a" + R, false},
-        {"\xE9t\xE9", R + "t" + R, false},   // ANSI text read as UTF-8
+        {"\xFF"
+         "a\xFE",
+         R + "a" + R, false},
+        {"\xE9t\xE9", R + "t" + R, false}, // ANSI text read as UTF-8
     };
     for (const Utf8Case& c : cases) {
         SCOPED_TRACE(c.bytes.toHex().toStdString());
