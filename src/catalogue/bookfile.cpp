@@ -1,6 +1,7 @@
 // Book files between disk and editor.
 #include "bookfile.h"
 
+#include "atomicsave.h"
 #include "bookversion.h"
 #include "inivalue.h"
 #include "platform/exceptions.h"
@@ -114,7 +115,7 @@ void SaveBookFile(const QString& path, const TBookEditorValues& values, const QD
         else
             ini.WriteBool(k.section, k.key, values.IsTranslation);
     }
-    SaveBytesAtomically(path, ini.ToBytes());
+    SaveFileAtomically(path, ini.ToBytes());
 }
 
 TBookRecord BookRecordFromFile(const QString& path) {

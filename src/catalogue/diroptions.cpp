@@ -1,6 +1,7 @@
 // The directory options file.
 #include "diroptions.h"
 
+#include "atomicsave.h"
 #include "cataloguelisting.h"
 #include "inivalue.h"
 #include "platform/inifile.h"
@@ -67,5 +68,5 @@ void WriteDirectoryOptions(const QString& catalogueDir, const TDirectoryOptions&
     ini.WriteBool(kReport, QStringLiteral("Microdata"), options.Microdata);
     ini.WriteBool(kReport, QStringLiteral("UseLangForTitle"), options.UseLangForTitle);
     ini.WriteString(kReport, QStringLiteral("DefaultLang"), OneLineIniValue(options.DefaultLang));
-    SaveBytesAtomically(path, ini.ToBytes());
+    SaveFileAtomically(path, ini.ToBytes());
 }

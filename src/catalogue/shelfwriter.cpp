@@ -8,6 +8,7 @@
 #include "platform/textcodec.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -16,10 +17,11 @@
 
 namespace {
 
-// A book file whole; small enough to read at once, then cut into lines in memory.
-QByteArray readBookBytes(const QString& path) {
-    const QByteArray native = QFile::encodeName(path);
-    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+// Reads a book file of the catalogue whole into `bytes` (reused from book to book); small
+// enough to read at once, then cut into lines in memory. Raises EInOutError.
+void readBookBytes(int dirFd, const QString& dir, const QString& fileName, QByteArray& bytes) {
+    const QString path = dir + fileName;
+    const int fd = ::openat(dirFd, QFile::encodeName(fileName).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         RaiseLastOSError(errno, path);
     struct Closer {
@@ -31,23 +33,41 @@ QByteArray readBookBytes(const QString& path) {
         RaiseLastOSError(errno, path);
     if (S_ISDIR(st.st_mode))
         RaiseLastOSError(EISDIR, path);
-    QByteArray bytes;
-    bytes.resize(st.st_size > 0 ? qsizetype(st.st_size) : 4096);
+    // One byte more than the file holds: a short read of a regular file is its end.
+    bytes.resize(std::max<qsizetype>(qsizetype(st.st_size) + 1, 4096));
     qsizetype got = 0;
     for (;;) {
         if (got == bytes.size())
             bytes.resize(bytes.size() * 2);
-        const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
+        const qsizetype room = bytes.size() - got;
+        const ssize_t n = ::read(fd, bytes.data() + got, size_t(room));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
             RaiseLastOSError(errno, path);
-        if (n == 0)
-            break;
         got += n;
+        if (n == 0 || (n < room && S_ISREG(st.st_mode)))
+            break;
     }
     bytes.truncate(got);
-    return bytes;
+}
+
+// True when the lines of the text, each followed by CR LF, are the text itself: every line
+// ends with CR LF (the last one may end without), no lone CR, no 1A byte, valid UTF-8.
+bool isOwnShelfForm(QByteArrayView text) {
+    const char* b = text.data();
+    const size_t n = size_t(text.size());
+    if (std::memchr(b, 0x1A, n))
+        return false;
+    for (const char* p = b; (p = static_cast<const char*>(std::memchr(p, '\r', n - size_t(p - b))));
+         ++p)
+        if (size_t(p - b) + 1 >= n || p[1] != '\n')
+            return false;
+    for (const char* p = b; (p = static_cast<const char*>(std::memchr(p, '\n', n - size_t(p - b))));
+         ++p)
+        if (p == b || p[-1] != '\r')
+            return false;
+    return text.isValidUtf8();
 }
 
 void appendLine(QByteArray& out, const QString& line) {
@@ -59,6 +79,13 @@ void appendLine(QByteArray& out, const QString& line) {
 // with CR LF: a line that is valid UTF-8 already is its own encoding, and only the others
 // go through decoding (U+FFFD for every ill-formed sequence) and encoding again.
 void appendBookLines(QByteArray& out, QByteArrayView bytes) {
+    // Most books already are what the shelf holds: CR LF lines of valid UTF-8.
+    if (isOwnShelfForm(bytes)) {
+        out += bytes;
+        if (!bytes.isEmpty() && !bytes.endsWith('\n'))
+            out += "\r\n";
+        return;
+    }
     QByteArray clean;
     qsizetype pos = 0;
     const qsizetype n = bytes.size();
@@ -103,7 +130,9 @@ QString ShelfVersionLine(const QString& programVersion) {
 
 void AppendShelfBook(StringArray& lines, const QString& catalogueDir, const QString& fileName) {
     lines.append(QStringLiteral("@BOOK FILENAME ") + fileName);
-    lines.append(SplitTextLines(readBookBytes(catalogueDir + fileName)));
+    QByteArray bytes;
+    readBookBytes(AT_FDCWD, QString(), catalogueDir + fileName, bytes);
+    lines.append(SplitTextLines(bytes));
     lines.append(QStringLiteral("@END BOOK"));
 }
 
@@ -123,10 +152,24 @@ QByteArray BuildShelfBytes(const QString& catalogueDir, const QString& programVe
     for (const QString& line : ShelfHeaderLines())
         appendLine(out, line);
     appendLine(out, ShelfVersionLine(programVersion));
-    for (const TCatalogueEntry& e : ListCatalogueDirectory(dir)) {
-        appendLine(out, QStringLiteral("@BOOK FILENAME ") + e.fileName);
-        appendBookLines(out, readBookBytes(dir + e.fileName));
-        out += "@END BOOK\r\n";
+    const std::vector<TCatalogueEntry> entries = ListCatalogueDirectory(dir);
+    if (!entries.empty()) {
+        // Books are opened relative to the folder, which is looked up once.
+        const int dirFd =
+            ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dirFd < 0)
+            RaiseLastOSError(errno, dir);
+        struct Closer {
+            int fd;
+            ~Closer() { ::close(fd); }
+        } closer{dirFd};
+        QByteArray book;
+        for (const TCatalogueEntry& e : entries) {
+            appendLine(out, QStringLiteral("@BOOK FILENAME ") + e.fileName);
+            readBookBytes(dirFd, dir, e.fileName, book);
+            appendBookLines(out, book);
+            out += "@END BOOK\r\n";
+        }
     }
     out += "@@ EOF\r\n";
     return out;

@@ -1,0 +1,55 @@
+// Shared helpers of the catalogue tests: a fresh catalogue folder per test, whole-file
+// bytes, and a way to make a write fail as it would on a full disk, also when run as root.
+#pragma once
+
+#include "testutil.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <ostream>
+#include <sys/resource.h>
+
+class CatalogueTest : public ::testing::Test {
+protected:
+    QTemporaryDir tmp;
+    // The catalogue folder, with its final delimiter as the program keeps it.
+    QString dir() const { return tmp.path() + QLatin1Char('/'); }
+    QString path(const QString& name) const { return dir() + name; }
+    void put(const QString& name, const QByteArray& bytes) const {
+        testutil::writeBytes(path(name), bytes);
+    }
+    QByteArray get(const QString& name) const { return testutil::readBytes(path(name)); }
+};
+
+// While alive, no file may grow past `limit` bytes: writes beyond fail with EFBIG as on a
+// full disk (the signal that would end the process is ignored meanwhile).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t limit) {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit r = m_old;
+        r.rlim_cur = limit;
+        setrlimit(RLIMIT_FSIZE, &r);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+// Readable failure output for texts.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
+inline QByteArray bom() {
+    return QByteArray("\xEF\xBB\xBF");
+}
