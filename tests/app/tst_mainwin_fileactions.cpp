@@ -257,6 +257,7 @@ void TestMainWinFileActions::reportToClipboard() {
                                                "<li id=\"b\" x=\"%id\">Second</li>\r\n</ul>\r\n"));
     QCOMPARE(w->btnGenerate->defaultAction(), w->aGenClipbrd);
     QCOMPARE(w->btnGenerate->text(), QStringLiteral("Generate to clipboard"));
+    QCOMPARE(w->btnGenerate->menu(), w->btnGeneratePopup);
     QVERIFY(w->FReportLines.isEmpty());
 
     // The selected item with unsaved edits; nothing selected with empty report texts.

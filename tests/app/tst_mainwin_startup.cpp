@@ -36,6 +36,7 @@ private slots:
     void storedSettings();
     void wrongTypedValuesFallBack();
     void closingStoresEverything();
+    void closingFailureKeepsTheWindowOpen();
     void commandLineArgument_data();
     void commandLineArgument();
 };
@@ -343,6 +344,19 @@ void TestMainWinStartup::closingStoresEverything() {
     QCOMPARE(s.SynonymsHardcover, QStringList{QStringLiteral("bound")});
     QCOMPARE(s.SynonymsEBook, DefaultEBookSynonyms());
     QCOMPARE(s.CatalogueDir, fx.catalogue);
+}
+
+void TestMainWinStartup::closingFailureKeepsTheWindowOpen() {
+    TWindowFixture fx;
+    fx.writeBook(QStringLiteral("Open"), "Writer", "Title");
+    auto w = fx.make();
+    TWindowFixture::show(*w);
+    TWindowFixture::select(*w, QStringLiteral("Open"));
+    QVERIFY(QDir(fx.catalogue).removeRecursively()); // the write-back cannot succeed
+    w->aExit->trigger();
+    QCOMPARE(fx.errors().size(), 1);
+    QVERIFY(w->isVisible());
+    QVERIFY(!fx.store->KeyExists(RegistryKeys::Settings)); // nothing stored after the error
 }
 
 void TestMainWinStartup::commandLineArgument_data() {
