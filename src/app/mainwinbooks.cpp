@@ -180,6 +180,7 @@ void TmainFrm::ToggleItemMicrodata() {
 
 void TmainFrm::LoadCatalogue() {
     eDir->setText(FCatalogueDir);
+    eDir->setCursorPosition(0); // the start of a long path stays in view
     {
         const QSignalBlocker block(lbBooks);
         lbBooks->setUpdatesEnabled(false);
