@@ -15,6 +15,7 @@
 #include <QStatusTipEvent>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolTip>
 
 class TestMainWinEditing : public QObject {
@@ -30,6 +31,8 @@ private slots:
     void translationBoxEnablesTheOriginalWork();
     void previousAndNext();
     void deleteKeyWithNothingSelected();
+    void idleLoopUpdatesTheActions();
+    void shortcuts();
     void hintPanel();
     void manageOpensTheFolder();
     void directoryEdit_data();
@@ -214,6 +217,44 @@ void TestMainWinEditing::deleteKeyWithNothingSelected() {
     QTest::keyClick(w->lbBooks, Qt::Key_Delete);
     QVERIFY(fx.dialogs.shown.empty());
     QVERIFY(QFile::exists(fx.path(QStringLiteral("a.book"))));
+}
+
+void TestMainWinEditing::idleLoopUpdatesTheActions() {
+    TWindowFixture fx;
+    fx.writeBook(QStringLiteral("a"), "a", "a");
+    fx.writeBook(QStringLiteral("b"), "b", "b");
+    auto w = fx.make();
+    TWindowFixture::show(*w);
+    TWindowFixture::select(*w, QStringLiteral("b"));
+    for (TAction* a : {w->aDelItem, w->aPrev, w->aRename, w->aDuplicate})
+        a->setEnabled(false); // stale states, as the idle loop finds them
+    w->aNext->setEnabled(true);
+    QEventLoop loop; // waiting for events lets the loop go idle
+    QTimer::singleShot(20, &loop, &QEventLoop::quit);
+    loop.exec();
+    QVERIFY(w->aDelItem->isEnabled() && w->aPrev->isEnabled() && !w->aNext->isEnabled());
+    QVERIFY(w->aRename->isEnabled() && w->aDuplicate->isEnabled());
+    QVERIFY(w->aStatus->isChecked() && w->aHints->isChecked());
+}
+
+void TestMainWinEditing::shortcuts() {
+    TWindowFixture fx;
+    for (const char* n : {"a", "b"})
+        fx.writeBook(QString::fromLatin1(n), n, n);
+    auto w = fx.make();
+    TWindowFixture::show(*w);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    TWindowFixture::select(*w, QStringLiteral("a"));
+    w->lbBooks->setFocus();
+    QTest::keyClick(w->lbBooks, Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(!w->ShowHints);
+    QTest::keyClick(w->lbBooks, Qt::Key_Right, Qt::AltModifier);
+    QCOMPARE(w->FBookFile, fx.path(QStringLiteral("b.book")));
+    QTest::keyClick(w->lbBooks, Qt::Key_Right, Qt::AltModifier); // the last book: nothing
+    QCOMPARE(w->FBookFile, fx.path(QStringLiteral("b.book")));
+    QTest::keyClick(w->lbBooks, Qt::Key_Left, Qt::AltModifier);
+    QCOMPARE(w->FBookFile, fx.path(QStringLiteral("a.book")));
 }
 
 void TestMainWinEditing::hintPanel() {
