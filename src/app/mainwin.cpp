@@ -122,8 +122,6 @@ void TmainFrm::FormCreate() {
     SetMemoLines(teDataLinks, s.RefLinks);
 
     FMainIcon = QPixmap(QStringLiteral(":/folianto/mainicon.png"));
-    if (FMainIcon.isNull() && !qEnvironmentVariableIsEmpty("FOLIANTO_MAINICON"))
-        FMainIcon = QPixmap(qEnvironmentVariable("FOLIANTO_MAINICON"));
     if (!FMainIcon.isNull()) {
         FMainIcon = FMainIcon.scaled(256, 256, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         bkImg->setPixmap(FMainIcon);
