@@ -85,7 +85,7 @@ QString RightsLine() {
 }
 
 QString WebAddress() {
-    return QStringLiteral("https://folianto.example.org/");
+    return QStringLiteral("https://folianto.tarvisco.example/");
 }
 
 } // namespace HelpTexts
