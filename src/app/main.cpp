@@ -1,13 +1,8 @@
 // Folianto's entry point.
+#include "app/application.h"
 #include "shared/tarviscocommon.h"
-
-#include <QCoreApplication>
-#include <cstdio>
 
 int main(int argc, char** argv) {
     InitTarviscoCommon();
-    QCoreApplication app(argc, argv);
-    std::printf("Folianto %s is built; its main window is not part of this build yet.\n",
-                qPrintable(ProgramVersionStr()));
-    return 0;
+    return RunApplication(argc, argv);
 }

@@ -1,0 +1,29 @@
+// Start-up: the application object, the main window, the message loop.
+#include "application.h"
+
+#include "app/mainwin.h"
+#include "platform/errorguard.h"
+#include "platform/qt/qtclipboard.h"
+#include "platform/qt/qtdialogs.h"
+#include "platform/qt/qtshell.h"
+#include "platform/registrystore.h"
+
+#include <QApplication>
+
+int RunApplication(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tarvisco Folianto"));
+    SetErrorBoxCaption(QStringLiteral("Tarvisco Folianto"));
+
+    TQtDialogs dialogs;
+    TRegistryStore registry(TRegistryStore::DefaultFolder());
+    TQtShell shell;
+    TQtClipboard clipboard;
+    QStringList args = QApplication::arguments();
+    args.removeFirst();
+
+    TmainFrm mainFrm(TMainServices{dialogs, registry, shell, clipboard, args, QString()});
+    dialogs.SetParentWidget(&mainFrm);
+    mainFrm.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,58 @@
+// Link markup in a transparent label.
+#include "linklabel.h"
+
+#include <QRegularExpression>
+
+TLinkLabel::TLinkLabel(QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::RichText);
+    setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    setAutoFillBackground(false); // the parent's background shows through
+    setAttribute(Qt::WA_TranslucentBackground);
+    connect(this, &QLabel::linkActivated, this, [this](const QString& target) {
+        bool ok = false;
+        const int i = target.mid(1).toInt(&ok);
+        if (ok)
+            ClickLink(i);
+    });
+}
+
+void TLinkLabel::SetCaption(const QString& markup) {
+    m_caption = markup;
+    m_links.clear();
+    static const QRegularExpression anchor(QStringLiteral("<a\\b([^>]*)>(.*?)</a>"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression attr(QStringLiteral("(\\w+)\\s*=\\s*\"([^\"]*)\""));
+    QString html;
+    qsizetype last = 0;
+    auto it = anchor.globalMatch(markup);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        html += markup.mid(last, m.capturedStart() - last).toHtmlEscaped();
+        Link link;
+        auto a = attr.globalMatch(m.captured(1));
+        while (a.hasNext()) {
+            const auto am = a.next();
+            if (am.captured(1).compare(QLatin1String("id"), Qt::CaseInsensitive) == 0)
+                link.id = am.captured(2);
+            else if (am.captured(1).compare(QLatin1String("href"), Qt::CaseInsensitive) == 0)
+                link.href = am.captured(2);
+        }
+        html += QStringLiteral("<a href=\"#%1\">%2</a>")
+                    .arg(m_links.size())
+                    .arg(m.captured(2).toHtmlEscaped());
+        m_links.append(link);
+        last = m.capturedEnd();
+    }
+    html += markup.mid(last).toHtmlEscaped();
+    setText(html);
+}
+
+void TLinkLabel::ClickLink(int index) {
+    if (index < 0 || index >= m_links.size() || !OnLinkClick)
+        return;
+    const Link& l = m_links[index];
+    if (!l.id.isEmpty())
+        OnLinkClick(this, l.id, TSysLinkType::ID);
+    else
+        OnLinkClick(this, l.href, TSysLinkType::URL);
+}

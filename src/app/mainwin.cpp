@@ -1,0 +1,368 @@
+// The main window's life: creation, first showing, closing, and the events that tie the
+// book list and the editor together.
+#include "mainwin.h"
+
+#include "app/builtindefaults.h"
+#include "app/documentsfolder.h"
+#include "app/fullrichedit.h"
+#include "app/linklabel.h"
+#include "app/namedmutex.h"
+#include "app/registrysettings.h"
+#include "platform/dialogs.h"
+#include "platform/errorguard.h"
+#include "platform/registry.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCursor>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTabWidget>
+#include <QToolTip>
+
+TmainFrm::TmainFrm(TMainServices services, QWidget* parent)
+    : QMainWindow(parent), m_services(std::move(services)) {
+    setObjectName(QStringLiteral("mainFrm"));
+    setWindowTitle(QStringLiteral("Tarvisco Folianto"));
+    // A fixed border with the system menu and the minimize button, no maximize button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    buildLayout();
+    buildActions();
+    buildMenus();
+    setFixedSize(ClientWidth, MainMenu1->sizeHint().height() + ClientHeight);
+    ShowBookEditor(false);
+
+    qApp->installEventFilter(this);
+    connect(lbBooks, &QListWidget::itemSelectionChanged, this,
+            [this] { guarded([this] { lbBooksClick(); }); });
+    connect(MainPageControl, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == 0)
+            guarded([this] { TabSheet1Show(); });
+    });
+    LinkLabel1->OnLinkClick = [this](TLinkLabel* s, const QString& l, TSysLinkType t) {
+        guarded([&] { LinkLabelClick(s, l, int(t)); });
+    };
+    LinkLabel2->OnLinkClick = [this](TLinkLabel* s, const QString& l, TSysLinkType t) {
+        guarded([&] { LinkLabel2LinkClick(s, l, int(t)); });
+    };
+    LinkLabel4->OnLinkClick = LinkLabel2->OnLinkClick;
+    LinkLabel3->OnLinkClick = [this](TLinkLabel* s, const QString& l, TSysLinkType t) {
+        guarded([&] { LinkLabel3LinkClick(s, l, int(t)); });
+    };
+    connect(eDirButton, &QAction::triggered, this,
+            [this] { guarded([this] { eDirRightButtonClick(); }); });
+    if (auto* dispatcher = QAbstractEventDispatcher::instance(thread()))
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this,
+                [this] { guarded([this] { UpdateActions(); }); });
+
+    guarded([this] { FormCreate(); });
+}
+
+TmainFrm::~TmainFrm() {
+    qApp->removeEventFilter(this);
+    FormDestroy();
+}
+
+void TmainFrm::guarded(const std::function<void()>& body) {
+    RunGuarded(m_services.dialogs, body);
+}
+
+void TmainFrm::FormCreate() {
+    CreateNamedMutex(QStringLiteral("Tarvisco Folianto"));
+    FLoadingBook = false;
+    const QString documents =
+        m_services.documentsDir.isEmpty() ? DocumentsFolder() : m_services.documentsDir;
+    FCatalogueDir = WithPathDelimiter(documents);
+    FBookFile.clear();
+    FReportLines.clear();
+
+    TStoredSettings s;
+    {
+        TRegistry reg(m_services.registry);
+        const QStringList errors =
+            ReadRegistrySettings(reg, BuiltInSettingsDefaults(FCatalogueDir), s);
+        for (const QString& message : errors)
+            m_services.dialogs.ShowError(ErrorBoxCaption(), message);
+    }
+    DashChar = s.DashChar;
+    DashSpaced = s.DashSpaced;
+    SubtitleSeparator = s.SubtitleSeparator;
+    EscapeHTML = s.EscapeHTML;
+    Statusbar = s.Statusbar;
+    ShowHints = s.Tooltips;
+    FCatalogueDir = s.CatalogueDir;
+    FStoredFormat = s.StoredFormat;
+    FSynonymsEBook = s.SynonymsEBook;
+    FSynonymsHardcover = s.SynonymsHardcover;
+    FSynonymsPaperback = s.SynonymsPaperback;
+
+    eFormat->clear();
+    eFormat->addItems(s.Formats);
+    if (!FStoredFormat.isEmpty())
+        eFormat->setEditText(FStoredFormat);
+    else if (eFormat->count() > 0)
+        eFormat->setEditText(eFormat->itemText(0));
+    else
+        eFormat->setEditText(QString());
+    SetMemoLines(teDataLinks, s.RefLinks);
+
+    FMainIcon = QPixmap(QStringLiteral(":/folianto/mainicon.png"));
+    if (!FMainIcon.isNull()) {
+        FMainIcon = FMainIcon.scaled(256, 256, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        bkImg->setPixmap(FMainIcon);
+        setWindowIcon(QIcon(FMainIcon));
+    }
+
+    LoadCatalogue();
+}
+
+void TmainFrm::FormShow() {
+    if (!Statusbar)
+        aStatusExecute();
+    const QStringList& args = m_services.arguments;
+    if (args.isEmpty())
+        return;
+    const QFileInfo a(args.first());
+    if (!a.isFile() || a.suffix().compare(QLatin1String("book"), Qt::CaseInsensitive) != 0)
+        return;
+    FCatalogueDir = WithPathDelimiter(a.absolutePath());
+    LoadCatalogue();
+    const QString name = a.completeBaseName();
+    for (int i = 0; i < lbBooks->count(); ++i) {
+        if (lbBooks->item(i)->text().compare(name, Qt::CaseInsensitive) == 0) {
+            SelectBook(i);
+            lbBooksClick();
+            return;
+        }
+    }
+    m_services.dialogs.MessageBox(
+        windowTitle(),
+        QStringLiteral("The *.book file that was passed as command-line argument was found in "
+                       "the file system, but could not be found in the catalogue list box, "
+                       "which was highly unexpected."),
+        TMsgIcon::Error, TMsgButtons::Ok);
+}
+
+bool TmainFrm::FormClose() {
+    if (!FBookFile.isEmpty())
+        SaveBookFile();
+    TStoredSettings s;
+    s.DashChar = DashChar;
+    s.DashSpaced = DashSpaced;
+    s.SubtitleSeparator = SubtitleSeparator;
+    s.EscapeHTML = EscapeHTML;
+    s.Statusbar = !StatusBar->isHidden();
+    s.Tooltips = ShowHints;
+    s.CatalogueDir = FCatalogueDir;
+    s.StoredFormat = eFormat->currentText();
+    for (int i = 0; i < eFormat->count(); ++i)
+        s.Formats.append(eFormat->itemText(i));
+    s.RefLinks = MemoLines(teDataLinks);
+    s.SynonymsEBook = FSynonymsEBook;
+    s.SynonymsHardcover = FSynonymsHardcover;
+    s.SynonymsPaperback = FSynonymsPaperback;
+    TRegistry reg(m_services.registry);
+    WriteRegistrySettings(reg, s);
+    return true;
+}
+
+void TmainFrm::FormDestroy() {
+    if (m_destroyed)
+        return;
+    m_destroyed = true;
+    FSynonymsPaperback.clear();
+    FSynonymsHardcover.clear();
+    FSynonymsEBook.clear();
+    FReportLines.clear();
+}
+
+void TmainFrm::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    if (m_shown)
+        return;
+    m_shown = true;
+    if (QScreen* sc = screen()) // centred on the screen
+        move(sc->availableGeometry().center() - frameGeometry().center() + pos());
+    guarded([this] { FormShow(); });
+    if (MainPageControl->currentIndex() == 0)
+        guarded([this] { TabSheet1Show(); });
+}
+
+void TmainFrm::closeEvent(QCloseEvent* e) {
+    bool closed = false;
+    guarded([&] { closed = FormClose(); });
+    if (closed)
+        e->accept();
+    else
+        e->ignore();
+}
+
+// --- Hints ---
+
+QString TmainFrm::hintOf(QWidget* w) const {
+    for (; w; w = w->parentWidget()) {
+        if (!w->toolTip().isEmpty())
+            return w->toolTip();
+        if (w->isWindow())
+            break;
+    }
+    return QString();
+}
+
+void TmainFrm::ApplicationEvents1Hint(const QString& hint) {
+    StatusPanel1->setText(hint);
+}
+
+bool TmainFrm::event(QEvent* e) {
+    // A highlighted menu item reports its hint; it goes to the hint panel, never over the
+    // whole bar.
+    if (e->type() == QEvent::StatusTip) {
+        ApplicationEvents1Hint(static_cast<QStatusTipEvent*>(e)->tip());
+        return true;
+    }
+    return QMainWindow::event(e);
+}
+
+bool TmainFrm::eventFilter(QObject* watched, QEvent* e) {
+    auto* w = qobject_cast<QWidget*>(watched);
+    switch (e->type()) {
+    case QEvent::ToolTip:
+        if (!ShowHints)
+            return true; // popup hints are off everywhere
+        if (w && !w->toolTip().isEmpty() && w->window() == this) {
+            // A popup hint stays up for a minute.
+            QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), w->toolTip(), w, QRect(),
+                               60000);
+            return true;
+        }
+        break;
+    case QEvent::Enter:
+        if (w && w->window() == this)
+            ApplicationEvents1Hint(hintOf(w));
+        break;
+    case QEvent::Leave:
+        if (w && w->window() == this) {
+            QWidget* under = QApplication::widgetAt(QCursor::pos());
+            ApplicationEvents1Hint(under && under->window() == this ? hintOf(under) : QString());
+        }
+        break;
+    case QEvent::KeyPress:
+        if (watched == lbBooks) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            guarded([&] { lbBooksKeyDown(k->key(), k->modifiers()); });
+        } else if (watched == eDir) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+                guarded([&] { eDirKeyDown(k->key(), k->modifiers()); });
+                return true;
+            }
+        }
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, e);
+}
+
+// --- The book list and the editor ---
+
+QString TmainFrm::BookFileOfRow(int row) const {
+    return BookFileOfEntry(FCatalogueDir, FEntries[size_t(row)]);
+}
+
+int TmainFrm::SelectedRow() const {
+    const int row = lbBooks->currentRow();
+    return row >= 0 && row < int(FEntries.size()) && lbBooks->item(row)->isSelected() ? row : -1;
+}
+
+void TmainFrm::SelectBook(int row) {
+    const QSignalBlocker block(lbBooks);
+    lbBooks->setCurrentRow(row);
+    lbBooks->viewport()->update();
+}
+
+void TmainFrm::lbBooksClick() {
+    const int row = SelectedRow();
+    if (row < 0)
+        return;
+    const QString p = BookFileOfRow(row);
+    const QLocale locale = QLocale::system();
+    if (locale.toLower(p) == locale.toLower(FBookFile))
+        return;
+    if (!FBookFile.isEmpty())
+        SaveBookFile();
+    LoadBookFile(p);
+}
+
+void TmainFrm::lbBooksKeyDown(int key, Qt::KeyboardModifiers) {
+    if (key == Qt::Key_Delete)
+        aDelItem->Execute();
+}
+
+void TmainFrm::ItemPropChange() {
+    if (FLoadingBook)
+        return;
+    UpdateDatabaseLinks();
+    UpdateReferencePreview();
+}
+
+void TmainFrm::TabSheet1Show() {
+    UpdateDatabaseLinks();
+    UpdateReferencePreview();
+}
+
+void TmainFrm::cbIsTranslationClick() {
+    const bool on = cbIsTranslation->isChecked();
+    eOriginalLanguage->setEnabled(on);
+    eOriginalTitle->setEnabled(on);
+    eTranslator->setEnabled(on);
+    ItemPropChange();
+}
+
+void TmainFrm::ShowBookEditor(bool visible) {
+    gpCataloguingData->setVisible(visible);
+    pcMoreProperties->setVisible(visible);
+    bkImg->setVisible(!visible);
+}
+
+void TmainFrm::BeginLoadBook() {
+    FLoadingBook = true;
+}
+
+void TmainFrm::EndLoadBook() {
+    FLoadingBook = false;
+    ItemPropChange();
+}
+
+QStringList TmainFrm::MemoLines(const QPlainTextEdit* memo) {
+    QString text = memo->toPlainText();
+    if (text.isEmpty())
+        return {};
+    if (text.endsWith(u'\n'))
+        text.chop(1);
+    return text.split(u'\n');
+}
+
+void TmainFrm::SetMemoLines(QPlainTextEdit* memo, const QStringList& lines) {
+    // Each line ends with a break, as the platform's memo holds its lines.
+    memo->setPlainText(lines.isEmpty() ? QString() : lines.join(u'\n') + u'\n');
+}
+
+int TmainFrm::StatusBarHeight() const {
+    return StatusBar->sizeHint().height();
+}

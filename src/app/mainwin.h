@@ -1,0 +1,236 @@
+// Folianto's main window: the book list, the book editor with its live preview and links,
+// the report options, the database links, the commands and the status bar.
+#pragma once
+
+#include "app/action.h"
+#include "app/mainservices.h"
+#include "catalogue/bookrecord.h"
+#include "catalogue/bookvalues.h"
+#include "catalogue/cataloguelisting.h"
+#include "formatting/rendercontext.h"
+
+#include <QChar>
+#include <QMainWindow>
+#include <QPixmap>
+#include <QStringList>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPlainTextEdit;
+class QRadioButton;
+class QTabWidget;
+class QTextEdit;
+class QToolButton;
+class QWidget;
+class TFullRichEdit;
+class TLinkLabel;
+
+class TmainFrm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TmainFrm(TMainServices services, QWidget* parent = nullptr);
+    ~TmainFrm() override;
+
+    // The fixed client size (the area below the menu bar, status bar included).
+    static constexpr int ClientWidth = 952;
+    static constexpr int ClientHeight = 727;
+
+    // --- State (fields of the window) ---
+    QString FCatalogueDir;
+    QString FBookFile;
+    QStringList FReportLines;
+    TBookRecord FRecord; // the current book record
+    // The listed books in list order, parallel to the items of lbBooks.
+    std::vector<TCatalogueEntry> FEntries;
+    QStringList FSynonymsEBook, FSynonymsHardcover, FSynonymsPaperback;
+    QString FStoredFormat;
+    bool FLoadingBook = false;
+    QPixmap FMainIcon;
+
+    // The formatting settings and the status-bar setting.
+    QChar DashChar = QChar(0x2014);
+    bool DashSpaced = false;
+    QString SubtitleSeparator = QStringLiteral(": ");
+    bool EscapeHTML = true;
+    bool Statusbar = true;
+    // The popup-hint switch (popup hints on or off everywhere in the program).
+    bool ShowHints = true;
+
+    // --- Controls ---
+    QLineEdit* eDir = nullptr;
+    QAction* eDirButton = nullptr; // the folder button on the right of eDir
+    QListWidget* lbBooks = nullptr;
+    QTabWidget* MainPageControl = nullptr;
+    QWidget *TabSheet1 = nullptr, *TabSheet2 = nullptr, *TabSheet3 = nullptr;
+    QStatusBar* StatusBar = nullptr;
+    QLabel *StatusPanel0 = nullptr, *StatusPanel1 = nullptr;
+
+    QLabel* bkImg = nullptr;
+    QGroupBox* gpCataloguingData = nullptr;
+    QTabWidget* pcMoreProperties = nullptr;
+    QWidget *TabSheet4 = nullptr, *TabSheet5 = nullptr;
+    QGroupBox* gbDatabaseLinks = nullptr;
+    TFullRichEdit* reDataLinks = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QTextEdit* reRefPreview = nullptr;
+    TLinkLabel *LinkLabel1 = nullptr, *LinkLabel2 = nullptr, *LinkLabel3 = nullptr,
+               *LinkLabel4 = nullptr;
+
+    QLineEdit *eAuthor = nullptr, *eYearWritten = nullptr, *eTitle = nullptr, *eSubTitle = nullptr,
+              *eEdition = nullptr, *eSeries = nullptr, *eSeriesPos = nullptr, *ePublisher = nullptr,
+              *ePrintedWhere = nullptr, *eYearPrinted = nullptr, *eISBN = nullptr;
+    QLineEdit *eNumPages = nullptr, *eCategory = nullptr;
+    QPlainTextEdit* mComments = nullptr;
+    QLineEdit *eBookType = nullptr, *eBinding = nullptr, *eLevel = nullptr, *eRating = nullptr;
+    QCheckBox* cbIsTranslation = nullptr;
+    QLineEdit *eLanguage = nullptr, *eOriginalLanguage = nullptr, *eTranslator = nullptr,
+              *eOriginalTitle = nullptr, *ePrice = nullptr;
+
+    QGroupBox* RadioGroup1 = nullptr;
+    QRadioButton *rbSelectedItem = nullptr, *rbAllItems = nullptr;
+    QComboBox* eFormat = nullptr;
+    QPlainTextEdit* mFormatLegend = nullptr;
+    QLineEdit *eBeforeItem = nullptr, *eAfterItem = nullptr, *eBeforeReport = nullptr,
+              *eAfterReport = nullptr, *eDefLang = nullptr;
+    QCheckBox *cbMicrodata = nullptr, *cbUseLangForTitle = nullptr;
+    QLabel* StaticText1 = nullptr;
+    QToolButton* btnGenerate = nullptr;
+    QMenu* btnGeneratePopup = nullptr;
+
+    QPlainTextEdit* teDataLinks = nullptr;
+    QPlainTextEdit* mFormatLegend2 = nullptr;
+
+    QMenuBar* MainMenu1 = nullptr;
+    QMenu* ListPopup = nullptr;
+
+    // --- Actions ---
+    TAction *aNewItem = nullptr, *aDelItem = nullptr, *aExit = nullptr, *aStatus = nullptr,
+            *aAbout = nullptr, *aGenClipbrd = nullptr, *aGenMemo = nullptr, *aGenFile = nullptr,
+            *aPrev = nullptr, *aNext = nullptr, *aSettings = nullptr, *aManage = nullptr,
+            *aRename = nullptr, *aDuplicate = nullptr, *aFormatMgr = nullptr,
+            *aDirOptions = nullptr, *aCreateShelf = nullptr, *aHints = nullptr, *aUpgrade = nullptr;
+    std::vector<TAction*> ActionList; // in the order of declaration
+
+    // --- Life of the window ---
+    void FormCreate();
+    void FormShow();
+    // False when closing must stop (an error was shown); the window then stays open.
+    bool FormClose();
+    void FormDestroy();
+
+    // --- Events of the controls ---
+    void lbBooksClick();
+    void lbBooksKeyDown(int key, Qt::KeyboardModifiers shift);
+    void ItemPropChange();
+    void TabSheet1Show();
+    void cbIsTranslationClick();
+    void cbMicrodataClick();
+    void ToggleItemMicrodata();
+    void ApplicationEvents1Hint(const QString& hint);
+
+    // --- Catalogue, books and views ---
+    void LoadCatalogue();
+    bool CatalogueHasVersion10Books();
+    void aUpgradeExecute();
+    void eDirKeyDown(int key, Qt::KeyboardModifiers shift);
+    void eDirRightButtonClick();
+    // The file of the listed book in that row of the list.
+    QString BookFileOfRow(int row) const;
+    // The selected row, or -1 when nothing is selected.
+    int SelectedRow() const;
+    void SaveBookFile();
+    void LoadBookFile(const QString& path);
+    void BeginLoadBook();
+    void EndLoadBook();
+    void BookRecordFromEditor();
+    TBookEditorValues EditorValues() const;
+    void SetEditorValues(const TBookEditorValues& values);
+    // Everything a rendering reads besides the book record, from the window's state.
+    RenderContext MakeRenderContext() const;
+
+    // --- File actions, shelf and reports ---
+    void aNewItemExecute();
+    void aRenameExecute();
+    void aDuplicateExecute();
+    void aDelItemExecute();
+    void DeleteSelectedBookFile();
+    void aCreateShelfExecute();
+    void GenerateReport();
+    void aGenClipbrdExecute();
+    void aGenFileExecute();
+    // Selects the row without running the list's own selection handler.
+    void SelectBook(int row);
+    void ShowBookEditor(bool visible);
+    void UpdateReferencePreview();
+    void UpdateDatabaseLinks();
+
+    // --- Commands ---
+    void aPrevExecute();
+    void aPrevUpdate();
+    void aNextExecute();
+    void aNextUpdate();
+    void aManageExecute();
+    void aExitExecute();
+    void aStatusExecute();
+    void aStatusUpdate();
+    void aHintsExecute();
+    void aHintsUpdate();
+    void aAboutExecute();
+    void AboutHyperlinkClicked(const QString& url);
+    void aDelItemUpdate();
+    void aRenameUpdate();
+    void aDuplicateUpdate();
+    void aCreateShelfUpdate();
+    void aDirOptionsUpdate();
+
+    // --- Help ---
+    void LinkLabelClick(TLinkLabel* sender, const QString& link, int linkType);
+    void LinkLabel2LinkClick(TLinkLabel* sender, const QString& link, int linkType);
+    void LinkLabel3LinkClick(TLinkLabel* sender, const QString& link, int linkType);
+    void ShowHelpMessage(const QString& title, const QString& text);
+
+    // Runs every update handler (done whenever the event loop goes idle).
+    void UpdateActions();
+    // The lines of a memo as the platform counts them: no last empty line after a final break.
+    static QStringList MemoLines(const QPlainTextEdit* memo);
+    static void SetMemoLines(QPlainTextEdit* memo, const QStringList& lines);
+    // The status bar's height, by which the window grows and shrinks with it.
+    int StatusBarHeight() const;
+
+    TMainServices& Services() { return m_services; }
+
+protected:
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void buildLayout();
+    QWidget* buildItemPage();
+    QWidget* buildReportPage();
+    QWidget* buildLinksPage();
+    void buildActions();
+    void buildMenus();
+    QLineEdit* labeledEdit(QWidget* parent, const char* name, const QString& label,
+                           const QString& hint, class QGridLayout* grid, int row, int col,
+                           int span = 1);
+    void setHint(QWidget* w, const QString& hint);
+    QString hintOf(QWidget* w) const;
+    // The naming rule's input box loop; false when cancelled, else fileName is accepted.
+    bool askBookName(const QString& caption, const QString& prompt, QString value,
+                     QString& fileName);
+    // The first and last steps of a delivery around the given one.
+    void deliverReport(TAction* action, const std::function<void()>& deliver);
+    void guarded(const std::function<void()>& body);
+
+    TMainServices m_services;
+    bool m_shown = false;
+    bool m_destroyed = false;
+};

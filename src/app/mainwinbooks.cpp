@@ -1,0 +1,268 @@
+// Moving a book between its file and the editor, listing the catalogue, and the live views
+// of the editor page.
+#include "mainwin.h"
+
+#include "app/fullrichedit.h"
+#include "app/registrysettings.h"
+#include "app/textviews.h"
+#include "catalogue/bookfile.h"
+#include "catalogue/bookversion.h"
+#include "catalogue/cataloguenotices.h"
+#include "catalogue/diroptions.h"
+#include "formatting/itemmicrodata.h"
+#include "formatting/liveviews.h"
+#include "platform/dialogs.h"
+#include "shared/tarviscocommon.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QTextEdit>
+
+namespace {
+
+// A value of the file is one line. Line breaks typed into the comments are kept in it as
+// the character LINE SEPARATOR, which no reader takes for a line end, and come back as line
+// breaks when the book is opened again; a comment of one line is stored exactly as typed.
+constexpr QChar kCommentBreak = QChar(0x2028);
+
+QString commentsForFile(QString memoText) {
+    memoText.replace(QLatin1String("\r\n"), QString(kCommentBreak));
+    memoText.replace(u'\n', kCommentBreak).replace(u'\r', kCommentBreak);
+    return memoText;
+}
+
+QString commentsForMemo(QString value) {
+    return value.replace(kCommentBreak, u'\n');
+}
+
+} // namespace
+
+// --- The editor ---
+
+TBookEditorValues TmainFrm::EditorValues() const {
+    TBookEditorValues v;
+    v.Author = eAuthor->text();
+    v.YearWritten = eYearWritten->text();
+    v.Title = eTitle->text();
+    v.Subtitle = eSubTitle->text();
+    v.Edition = eEdition->text();
+    v.Series = eSeries->text();
+    v.Position = eSeriesPos->text();
+    v.Publisher = ePublisher->text();
+    v.Printed = ePrintedWhere->text();
+    v.YearPrinted = eYearPrinted->text();
+    v.ISBN = eISBN->text();
+    v.NumPages = eNumPages->text();
+    v.Category = eCategory->text();
+    // The memo's whole text with its line breaks as the platform's memo gives them.
+    v.Comments = mComments->toPlainText().replace(u'\n', QLatin1String("\r\n"));
+    v.BookType = eBookType->text();
+    v.Binding = eBinding->text();
+    v.Level = eLevel->text();
+    v.Rating = eRating->text();
+    v.IsTranslation = cbIsTranslation->isChecked();
+    v.Language = eLanguage->text();
+    v.OriginalLanguage = eOriginalLanguage->text();
+    v.Translator = eTranslator->text();
+    v.OriginalTitle = eOriginalTitle->text();
+    v.Price = ePrice->text();
+    return v;
+}
+
+void TmainFrm::SetEditorValues(const TBookEditorValues& v) {
+    eAuthor->setText(v.Author);
+    eYearWritten->setText(v.YearWritten);
+    eTitle->setText(v.Title);
+    eSubTitle->setText(v.Subtitle);
+    eEdition->setText(v.Edition);
+    eSeries->setText(v.Series);
+    eSeriesPos->setText(v.Position);
+    ePublisher->setText(v.Publisher);
+    ePrintedWhere->setText(v.Printed);
+    eYearPrinted->setText(v.YearPrinted);
+    eISBN->setText(v.ISBN);
+    eNumPages->setText(v.NumPages);
+    eCategory->setText(v.Category);
+    mComments->setPlainText(commentsForMemo(v.Comments));
+    eBookType->setText(v.BookType);
+    eBinding->setText(v.Binding);
+    eLevel->setText(v.Level);
+    eRating->setText(v.Rating);
+    cbIsTranslation->setChecked(v.IsTranslation); // its handler runs only on a change
+    eLanguage->setText(v.Language);
+    eOriginalLanguage->setText(v.OriginalLanguage);
+    eTranslator->setText(v.Translator);
+    eOriginalTitle->setText(v.OriginalTitle);
+    ePrice->setText(v.Price);
+}
+
+void TmainFrm::SaveBookFile() {
+    TBookEditorValues v = EditorValues();
+    v.Comments = commentsForFile(mComments->toPlainText());
+    ::SaveBookFile(FBookFile, v, QDateTime::currentDateTime(), TLastWrittenFormat::FromLocale(),
+                   ProgramVersionStr());
+}
+
+void TmainFrm::LoadBookFile(const QString& path) {
+    // Upgrading and reading come first: when they fail, editor and FBookFile stay as they are.
+    const TBookEditorValues v = LoadBookFileValues(path, ProgramVersionStr());
+    BeginLoadBook();
+    SetEditorValues(v);
+    FBookFile = path;
+    ShowBookEditor(true);
+    EndLoadBook();
+}
+
+void TmainFrm::BookRecordFromEditor() {
+    FRecord = BookRecordFromEditorValues(EditorValues());
+}
+
+RenderContext TmainFrm::MakeRenderContext() const {
+    RenderContext ctx;
+    ctx.settings.DashChar = DashChar;
+    ctx.settings.DashSpaced = DashSpaced;
+    ctx.settings.SubtitleSeparator = SubtitleSeparator;
+    ctx.settings.EscapeHTML = EscapeHTML;
+    ctx.microdata = cbMicrodata->isChecked();
+    ctx.useLangForTitle = cbUseLangForTitle->isChecked();
+    ctx.defaultLanguage = eDefLang->text();
+    ctx.synonyms.EBook = FSynonymsEBook;
+    ctx.synonyms.Hardcover = FSynonymsHardcover;
+    ctx.synonyms.Paperback = FSynonymsPaperback;
+    ctx.databaseLinks = MemoLines(teDataLinks);
+    ctx.locale = QLocale::system();
+    return ctx;
+}
+
+void TmainFrm::UpdateReferencePreview() {
+    BookRecordFromEditor();
+    // On an error the preview keeps its previous text.
+    const QString text = ReferencePreviewText(eFormat->currentText(), FRecord, MakeRenderContext());
+    SetHangingParagraphs(reRefPreview, {text});
+}
+
+void TmainFrm::UpdateDatabaseLinks() {
+    BookRecordFromEditor();
+    QStringList paragraphs;
+    try {
+        DatabaseLinkParagraphs(FRecord, MakeRenderContext(), paragraphs);
+    } catch (...) {
+        SetHangingParagraphs(reDataLinks, paragraphs); // the lines above the faulty one stay
+        throw;
+    }
+    SetHangingParagraphs(reDataLinks, paragraphs);
+    reDataLinks->moveCursor(QTextCursor::Start);
+    reDataLinks->ensureCursorVisible();
+}
+
+// --- The microdata switch ---
+
+void TmainFrm::cbMicrodataClick() {
+    ToggleItemMicrodata();
+}
+
+void TmainFrm::ToggleItemMicrodata() {
+    QString before = eBeforeItem->text();
+    QString after = eAfterItem->text();
+    ::ToggleItemMicrodata(cbMicrodata->isChecked(), before, after);
+    eBeforeItem->setText(before);
+    eAfterItem->setText(after);
+}
+
+// --- The catalogue ---
+
+void TmainFrm::LoadCatalogue() {
+    eDir->setText(FCatalogueDir);
+    eDir->setCursorPosition(0); // the start of a long path stays in view
+    {
+        const QSignalBlocker block(lbBooks);
+        lbBooks->setUpdatesEnabled(false);
+        lbBooks->clear();
+        FEntries = ListCatalogue(FCatalogueDir);
+        lbBooks->addItems(ListedNames(FEntries));
+        lbBooks->setCurrentRow(-1);
+        lbBooks->setUpdatesEnabled(true);
+    }
+    StatusPanel0->setText(BookCountText(lbBooks->count()));
+
+    TDirectoryOptions current;
+    current.Format = eFormat->currentText();
+    current.BeforeItem = eBeforeItem->text();
+    current.AfterItem = eAfterItem->text();
+    current.BeforeReport = eBeforeReport->text();
+    current.AfterReport = eAfterReport->text();
+    current.Microdata = cbMicrodata->isChecked();
+    current.UseLangForTitle = cbUseLangForTitle->isChecked();
+    current.DefaultLang = eDefLang->text();
+    if (const auto o = ReadDirectoryOptionsForCatalogue(FCatalogueDir, current)) {
+        eFormat->setEditText(o->Format);
+        eBeforeItem->setText(o->BeforeItem);
+        eAfterItem->setText(o->AfterItem);
+        eBeforeReport->setText(o->BeforeReport);
+        eAfterReport->setText(o->AfterReport);
+        cbMicrodata->setChecked(o->Microdata); // a change runs the microdata toggle
+        cbUseLangForTitle->setChecked(o->UseLangForTitle);
+        eDefLang->setText(o->DefaultLang);
+    }
+
+    if (CatalogueHasVersion10Books()) {
+        IDialogs& d = m_services.dialogs;
+        const bool yes =
+            d.UseTaskDialogs()
+                ? d.TaskDialog(UpgradeQuestionTaskDialog(FCatalogueDir)) == int(TModalResult::Yes)
+                : d.MessageBox(windowTitle(), UpgradeQuestionText(), TMsgIcon::Question,
+                               TMsgButtons::YesNo) == TModalResult::Yes;
+        if (yes)
+            aUpgradeExecute();
+    }
+}
+
+bool TmainFrm::CatalogueHasVersion10Books() {
+    return ::CatalogueHasVersion10Books(FCatalogueDir, FEntries);
+}
+
+void TmainFrm::aUpgradeExecute() {
+    const int count = UpgradeBookFiles(FCatalogueDir, FEntries, ProgramVersionStr());
+    m_services.dialogs.MessageBox(windowTitle(), BooksUpgradedText(count), TMsgIcon::Information,
+                                  TMsgButtons::Ok);
+}
+
+void TmainFrm::eDirKeyDown(int key, Qt::KeyboardModifiers shift) {
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return;
+    if (shift & Qt::ControlModifier) {
+        eDirRightButtonClick();
+        return;
+    }
+    const QString typed = eDir->text();
+    if (!typed.isEmpty() && QFileInfo(typed).isDir()) {
+        FCatalogueDir = CatalogueDirWithDelimiter(typed);
+        LoadCatalogue();
+        return;
+    }
+    IDialogs& d = m_services.dialogs;
+    if (d.UseTaskDialogs())
+        d.TaskDialog(MissingDirectoryTaskDialog(windowTitle(), typed));
+    else
+        d.MessageBox(windowTitle(), MissingDirectoryText(), TMsgIcon::Error, TMsgButtons::Ok);
+    eDir->setText(FCatalogueDir);
+}
+
+void TmainFrm::eDirRightButtonClick() {
+    TFolderDialogSpec spec;
+    spec.title = SelectDirectoryTitle();
+    spec.okButtonLabel = SelectDirectoryButton();
+    spec.initialDir = FCatalogueDir;
+    const QString chosen = m_services.dialogs.SelectFolder(spec);
+    if (chosen.isEmpty())
+        return;
+    FCatalogueDir = CatalogueDirWithDelimiter(chosen);
+    LoadCatalogue();
+}

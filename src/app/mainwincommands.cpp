@@ -1,0 +1,83 @@
+// The small commands of the main window: Previous, Next, Manage, Exit, Status Bar and
+// Popup Hints, and the update handlers that enable the book commands.
+#include "mainwin.h"
+
+#include "platform/shell.h"
+
+#include <QFileInfo>
+#include <QListWidget>
+#include <QStatusBar>
+
+void TmainFrm::aPrevUpdate() {
+    aPrev->setEnabled(SelectedRow() > 0);
+}
+
+void TmainFrm::aNextUpdate() {
+    const int row = SelectedRow();
+    aNext->setEnabled(row >= 0 && row < lbBooks->count() - 1);
+}
+
+void TmainFrm::aPrevExecute() {
+    if (!aPrev->isEnabled())
+        return;
+    SelectBook(lbBooks->currentRow() - 1);
+    lbBooksClick();
+}
+
+void TmainFrm::aNextExecute() {
+    if (!aNext->isEnabled())
+        return;
+    SelectBook(lbBooks->currentRow() + 1);
+    lbBooksClick();
+}
+
+void TmainFrm::aManageExecute() {
+    m_services.shell.Open(FCatalogueDir);
+}
+
+void TmainFrm::aExitExecute() {
+    close();
+}
+
+void TmainFrm::aStatusExecute() {
+    const int h = StatusBarHeight();
+    if (StatusBar->isHidden()) {
+        StatusBar->show();
+        setFixedHeight(height() + h);
+    } else {
+        StatusBar->hide();
+        setFixedHeight(height() - h);
+    }
+}
+
+void TmainFrm::aStatusUpdate() {
+    aStatus->setChecked(!StatusBar->isHidden());
+}
+
+void TmainFrm::aHintsExecute() {
+    ShowHints = !ShowHints;
+}
+
+void TmainFrm::aHintsUpdate() {
+    aHints->setChecked(ShowHints);
+}
+
+void TmainFrm::aDelItemUpdate() {
+    aDelItem->setEnabled(SelectedRow() >= 0);
+}
+
+void TmainFrm::aRenameUpdate() {
+    aRename->setEnabled(SelectedRow() >= 0);
+}
+
+void TmainFrm::aDuplicateUpdate() {
+    aDuplicate->setEnabled(SelectedRow() >= 0);
+}
+
+void TmainFrm::aCreateShelfUpdate() {
+    aCreateShelf->setEnabled(QFileInfo(FCatalogueDir).isDir());
+}
+
+void TmainFrm::aDirOptionsUpdate() {
+    aDirOptions->setEnabled(!FCatalogueDir.isEmpty() && QFileInfo(FCatalogueDir).isDir());
+}

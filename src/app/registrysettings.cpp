@@ -1,0 +1,121 @@
+// Reading and writing the registry settings and lists in their fixed orders.
+#include "registrysettings.h"
+
+#include <QFileInfo>
+#include <functional>
+
+QString WithPathDelimiter(const QString& dir) {
+    return dir.endsWith(u'/') ? dir : dir + u'/';
+}
+
+namespace {
+
+// Runs one read; on a registry error records the message and leaves the target untouched.
+bool tryRead(QStringList& errors, const std::function<void()>& read) {
+    try {
+        read();
+        return true;
+    } catch (const ERegistryException& e) {
+        errors.append(e.Message());
+        return false;
+    }
+}
+
+void readList(TRegistry& reg, const QString& key, const QString& base, const QStringList& defaults,
+              QStringList& out, QStringList& errors) {
+    out.clear();
+    if (!reg.OpenKey(key, false)) {
+        out = defaults;
+        return;
+    }
+    const bool ok = tryRead(errors, [&] {
+        for (int i = 0;; ++i) {
+            const QString name = base + QString::number(i);
+            if (!reg.ValueExists(name))
+                break;
+            out.append(reg.ReadString(name));
+        }
+    });
+    if (!ok)
+        out = defaults;
+    reg.CloseKey();
+}
+
+void writeList(TRegistry& reg, const QString& key, const QString& base, const QStringList& list) {
+    reg.DeleteKey(key);
+    if (!reg.OpenKey(key, true))
+        return;
+    for (qsizetype i = 0; i < list.size(); ++i)
+        reg.WriteString(base + QString::number(i), list[i]);
+    reg.CloseKey();
+}
+
+} // namespace
+
+QStringList ReadRegistrySettings(TRegistry& reg, const TSettingsDefaults& defaults,
+                                 TStoredSettings& out) {
+    QStringList errors;
+    out = TStoredSettings();
+    out.CatalogueDir = defaults.DocumentsDir;
+
+    if (reg.OpenKey(RegistryKeys::Settings, false)) {
+        auto present = [&](const char* name) { return reg.ValueExists(QString::fromLatin1(name)); };
+        if (present("DashChar"))
+            tryRead(errors, [&] {
+                const QString s = reg.ReadString(QStringLiteral("DashChar"));
+                if (s.size() == 1)
+                    out.DashChar = s[0];
+            });
+        if (present("DashSpaced"))
+            tryRead(errors, [&] { out.DashSpaced = reg.ReadBool(QStringLiteral("DashSpaced")); });
+        if (present("SubtitleSeparator"))
+            tryRead(errors, [&] {
+                out.SubtitleSeparator = reg.ReadString(QStringLiteral("SubtitleSeparator"));
+            });
+        if (present("Statusbar"))
+            tryRead(errors, [&] { out.Statusbar = reg.ReadBool(QStringLiteral("Statusbar")); });
+        if (present("Tooltips"))
+            tryRead(errors, [&] { out.Tooltips = reg.ReadBool(QStringLiteral("Tooltips")); });
+        if (present("EscapeHTML"))
+            tryRead(errors, [&] { out.EscapeHTML = reg.ReadBool(QStringLiteral("EscapeHTML")); });
+        if (present("Directory"))
+            tryRead(errors, [&] {
+                const QString dir = reg.ReadString(QStringLiteral("Directory"));
+                if (!dir.isEmpty() && QFileInfo(dir).isDir())
+                    out.CatalogueDir = WithPathDelimiter(dir);
+            });
+        tryRead(errors, [&] { out.StoredFormat = reg.ReadString(QStringLiteral("Format")); });
+        reg.CloseKey();
+    }
+
+    readList(reg, RegistryKeys::Formats, QStringLiteral("Format"), defaults.Formats, out.Formats,
+             errors);
+    readList(reg, RegistryKeys::RefLinks, QStringLiteral("RefLink"), defaults.RefLinks,
+             out.RefLinks, errors);
+    readList(reg, RegistryKeys::SynonymsEBook, QStringLiteral("Synonym"), defaults.SynonymsEBook,
+             out.SynonymsEBook, errors);
+    readList(reg, RegistryKeys::SynonymsHardcover, QStringLiteral("Synonym"),
+             defaults.SynonymsHardcover, out.SynonymsHardcover, errors);
+    readList(reg, RegistryKeys::SynonymsPaperback, QStringLiteral("Synonym"),
+             defaults.SynonymsPaperback, out.SynonymsPaperback, errors);
+    return errors;
+}
+
+void WriteRegistrySettings(TRegistry& reg, const TStoredSettings& s) {
+    if (reg.OpenKey(RegistryKeys::Settings, true)) {
+        reg.WriteString(QStringLiteral("DashChar"), QString(s.DashChar));
+        reg.WriteBool(QStringLiteral("DashSpaced"), s.DashSpaced);
+        reg.WriteString(QStringLiteral("SubtitleSeparator"), s.SubtitleSeparator);
+        reg.WriteBool(QStringLiteral("Statusbar"), s.Statusbar);
+        reg.WriteBool(QStringLiteral("Tooltips"), s.Tooltips);
+        reg.WriteString(QStringLiteral("Directory"), s.CatalogueDir);
+        reg.WriteString(QStringLiteral("Format"), s.StoredFormat);
+        reg.WriteBool(QStringLiteral("EscapeHTML"), s.EscapeHTML);
+        reg.CloseKey();
+    }
+    writeList(reg, RegistryKeys::Formats, QStringLiteral("Format"), s.Formats);
+    writeList(reg, RegistryKeys::RefLinks, QStringLiteral("RefLink"), s.RefLinks);
+    writeList(reg, RegistryKeys::SynonymsEBook, QStringLiteral("Synonym"), s.SynonymsEBook);
+    writeList(reg, RegistryKeys::SynonymsHardcover, QStringLiteral("Synonym"), s.SynonymsHardcover);
+    writeList(reg, RegistryKeys::SynonymsPaperback, QStringLiteral("Synonym"), s.SynonymsPaperback);
+}

@@ -1,0 +1,220 @@
+// The per-user registry kept as one JSON file.
+#include "registrystore.h"
+
+#include "exceptions.h"
+#include "inifile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStandardPaths>
+#include <QtEndian>
+
+TRegValue TRegValue::FromString(const QString& text, TRegDataType type) {
+    TRegValue v;
+    v.type = type;
+    QByteArray bytes(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    bytes.append(2, '\0'); // the terminating zero is part of the stored data
+    v.data = bytes;
+    return v;
+}
+
+TRegValue TRegValue::FromDWord(quint32 value) {
+    TRegValue v;
+    v.type = TRegDataType::DWord;
+    v.data.resize(4);
+    qToLittleEndian(value, v.data.data());
+    return v;
+}
+
+TRegistryStore::TRegistryStore(QString folder) : m_folder(std::move(folder)) {
+    reload();
+}
+
+TRegistryStore::~TRegistryStore() = default;
+
+QString TRegistryStore::DefaultFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Tarvisco/Folianto");
+}
+
+QString TRegistryStore::FileName() const {
+    return QDir(m_folder).filePath(QStringLiteral("registry.json"));
+}
+
+QStringList TRegistryStore::splitPath(const QString& path) {
+    return path.split(u'\\', Qt::SkipEmptyParts);
+}
+
+const TRegistryStore::Key* TRegistryStore::find(const QString& path) const {
+    const Key* k = m_root.get();
+    for (const QString& part : splitPath(path)) {
+        auto it = k->subkeys.find(part);
+        if (it == k->subkeys.end())
+            return nullptr;
+        k = it->second.get();
+    }
+    return k;
+}
+
+TRegistryStore::Key* TRegistryStore::find(const QString& path) {
+    return const_cast<Key*>(std::as_const(*this).find(path));
+}
+
+bool TRegistryStore::KeyExists(const QString& path) const {
+    return find(path) != nullptr;
+}
+
+bool TRegistryStore::CreateKey(const QString& path) {
+    reload();
+    Key* k = m_root.get();
+    bool created = false;
+    for (const QString& part : splitPath(path)) {
+        auto& slot = k->subkeys[part];
+        if (!slot) {
+            slot = std::make_unique<Key>();
+            slot->name = part;
+            created = true;
+        }
+        k = slot.get();
+    }
+    return !created || save();
+}
+
+bool TRegistryStore::DeleteKey(const QString& path) {
+    reload();
+    const QStringList parts = splitPath(path);
+    if (parts.isEmpty())
+        return false;
+    Key* parent = find(QStringList(parts.begin(), parts.end() - 1).join(u'\\'));
+    if (!parent || parent->subkeys.erase(parts.last()) == 0)
+        return true;
+    return save();
+}
+
+std::optional<TRegValue> TRegistryStore::ReadValue(const QString& key, const QString& name) const {
+    const Key* k = find(key);
+    if (!k)
+        return std::nullopt;
+    auto it = k->values.find(name);
+    if (it == k->values.end())
+        return std::nullopt;
+    return it->second.second;
+}
+
+bool TRegistryStore::WriteValue(const QString& key, const QString& name, const TRegValue& value) {
+    reload();
+    Key* k = find(key);
+    if (!k)
+        return false;
+    auto it = k->values.find(name);
+    if (it == k->values.end())
+        k->values.emplace(name, std::make_pair(name, value));
+    else
+        it->second.second = value;
+    return save();
+}
+
+QStringList TRegistryStore::ValueNames(const QString& key) const {
+    QStringList out;
+    if (const Key* k = find(key))
+        for (const auto& [lower, v] : k->values)
+            out.append(v.first);
+    return out;
+}
+
+QStringList TRegistryStore::SubKeyNames(const QString& key) const {
+    QStringList out;
+    if (const Key* k = find(key))
+        for (const auto& [n, sub] : k->subkeys)
+            out.append(sub->name);
+    return out;
+}
+
+// The file: {"values": [{"name", "type", and "text", "dword" or "hex"}], "keys": {name: {...}}}.
+// Strings and numbers are written readably; other types keep their raw bytes in hex.
+namespace {
+
+QJsonObject valueToJson(const QString& name, const TRegValue& v) {
+    QJsonObject o;
+    o[QStringLiteral("name")] = name;
+    o[QStringLiteral("type")] = int(v.type);
+    const bool text = v.type == TRegDataType::String || v.type == TRegDataType::ExpandString;
+    if (text && v.data.size() >= 2 && v.data.size() % 2 == 0 &&
+        v.data.endsWith(QByteArray(2, '\0'))) {
+        o[QStringLiteral("text")] =
+            QString(reinterpret_cast<const QChar*>(v.data.constData()), v.data.size() / 2 - 1);
+    } else if (v.type == TRegDataType::DWord && v.data.size() == 4) {
+        o[QStringLiteral("dword")] = qint64(qFromLittleEndian<quint32>(v.data.constData()));
+    } else {
+        o[QStringLiteral("hex")] = QString::fromLatin1(v.data.toHex());
+    }
+    return o;
+}
+
+TRegValue valueFromJson(const QJsonObject& o) {
+    TRegValue v;
+    v.type = TRegDataType(o.value(QStringLiteral("type")).toInt());
+    if (o.contains(QStringLiteral("text")))
+        v = TRegValue::FromString(o.value(QStringLiteral("text")).toString(), v.type);
+    else if (o.contains(QStringLiteral("dword")))
+        v.data = TRegValue::FromDWord(quint32(o.value(QStringLiteral("dword")).toInteger())).data;
+    else
+        v.data = QByteArray::fromHex(o.value(QStringLiteral("hex")).toString().toLatin1());
+    return v;
+}
+
+} // namespace
+
+static QJsonObject keyToJson(const auto& key) {
+    QJsonArray values;
+    for (const auto& [lower, v] : key.values)
+        values.append(valueToJson(v.first, v.second));
+    QJsonObject keys;
+    for (const auto& [n, sub] : key.subkeys)
+        keys[sub->name] = keyToJson(*sub);
+    QJsonObject o;
+    o[QStringLiteral("values")] = values;
+    o[QStringLiteral("keys")] = keys;
+    return o;
+}
+
+static void keyFromJson(auto& key, const QJsonObject& o) {
+    for (const QJsonValue& jv : o.value(QStringLiteral("values")).toArray()) {
+        const QJsonObject vo = jv.toObject();
+        const QString name = vo.value(QStringLiteral("name")).toString();
+        key.values.insert_or_assign(name, std::make_pair(name, valueFromJson(vo)));
+    }
+    const QJsonObject keys = o.value(QStringLiteral("keys")).toObject();
+    for (auto it = keys.begin(); it != keys.end(); ++it) {
+        auto sub = std::make_unique<std::remove_reference_t<decltype(key)>>();
+        sub->name = it.key();
+        keyFromJson(*sub, it.value().toObject());
+        key.subkeys.insert_or_assign(it.key(), std::move(sub));
+    }
+}
+
+// Every change starts from the file as it stands, so that two running copies each write
+// their own values over the other's rather than over a stale picture.
+void TRegistryStore::reload() {
+    m_root = std::make_unique<Key>();
+    QFile f(FileName());
+    if (!f.open(QIODevice::ReadOnly))
+        return;
+    const QJsonDocument doc = QJsonDocument::fromJson(f.readAll());
+    if (doc.isObject())
+        keyFromJson(*m_root, doc.object());
+}
+
+bool TRegistryStore::save() const {
+    if (!QDir().mkpath(m_folder))
+        return false;
+    try {
+        SaveBytesAtomically(FileName(), QJsonDocument(keyToJson(*m_root)).toJson());
+    } catch (const Exception&) {
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,20 @@
+// The shell service: hands a link or a folder to the desktop, which opens it in the
+// user's browser or file manager. Failures are not reported.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class IShell {
+public:
+    virtual ~IShell() = default;
+    // A URL with a scheme, or a local folder or file path.
+    virtual void Open(const QString& target) = 0;
+};
+
+// For tests: records what would have been opened.
+class TRecordingShell : public IShell {
+public:
+    QStringList opened;
+    void Open(const QString& target) override { opened.append(target); }
+};

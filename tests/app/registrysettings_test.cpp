@@ -1,0 +1,318 @@
+// The registry store and the settings and lists Folianto keeps in it.
+#include "app/registrysettings.h"
+#include "platform/registry.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kSettings = RegistryKeys::Settings;
+
+TSettingsDefaults testDefaults(const QString& docs) {
+    TSettingsDefaults d;
+    d.DocumentsDir = docs;
+    d.Formats = {QStringLiteral("F1"), QStringLiteral("F2")};
+    d.RefLinks = {QStringLiteral("https://a/%T"), QStringLiteral("https://b/%A")};
+    d.SynonymsEBook = {QStringLiteral("EBook"), QStringLiteral("electronic")};
+    d.SynonymsHardcover = {QStringLiteral("Hardcover"), QStringLiteral("inbunden")};
+    d.SynonymsPaperback = {QStringLiteral("Paperback"), QStringLiteral("pocket")};
+    return d;
+}
+
+class RegistryTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString folder() const { return dir.filePath(QStringLiteral("reg")); }
+    TSettingsDefaults defaults = testDefaults(QStringLiteral("/docs/"));
+
+    void put(const QString& key, const QString& name, const TRegValue& v) {
+        TRegistryStore store(folder());
+        ASSERT_TRUE(store.CreateKey(key));
+        ASSERT_TRUE(store.WriteValue(key, name, v));
+    }
+    QStringList read(TStoredSettings& s) {
+        TRegistryStore store(folder());
+        TRegistry reg(store);
+        return ReadRegistrySettings(reg, defaults, s);
+    }
+    void write(const TStoredSettings& s) {
+        TRegistryStore store(folder());
+        TRegistry reg(store);
+        WriteRegistrySettings(reg, s);
+    }
+};
+
+TEST_F(RegistryTest, StoreKeepsTypesKeysAndEmptyKeysAcrossInstances) {
+    {
+        TRegistryStore store(folder());
+        ASSERT_TRUE(store.CreateKey(QStringLiteral("\\A\\B\\C")));
+        ASSERT_TRUE(store.CreateKey(QStringLiteral("\\A\\Empty")));
+        ASSERT_TRUE(store.WriteValue(QStringLiteral("A\\B"), QStringLiteral("Text"),
+                                     TRegValue::FromString(QStringLiteral("x\u00e9\U0001F600"))));
+        ASSERT_TRUE(store.WriteValue(QStringLiteral("A\\B"), QStringLiteral("Num"),
+                                     TRegValue::FromDWord(7)));
+        TRegValue bin{TRegDataType::Binary, QByteArray("\x01\x02\x03", 3)};
+        ASSERT_TRUE(store.WriteValue(QStringLiteral("A\\B"), QStringLiteral("Bin"), bin));
+        EXPECT_FALSE(store.WriteValue(QStringLiteral("\\Missing"), QStringLiteral("X"), bin));
+    }
+    TRegistryStore store(folder());
+    EXPECT_TRUE(store.KeyExists(QStringLiteral("\\a\\empty")));
+    EXPECT_TRUE(store.KeyExists(QStringLiteral("\\A\\B\\C")));
+    EXPECT_EQ(store.SubKeyNames(QStringLiteral("\\A")),
+              (QStringList{QStringLiteral("B"), QStringLiteral("Empty")}));
+    const auto text = store.ReadValue(QStringLiteral("\\a\\b"), QStringLiteral("TEXT"));
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->type, TRegDataType::String);
+    EXPECT_EQ(text->data, TRegValue::FromString(QStringLiteral("x\u00e9\U0001F600")).data);
+    EXPECT_EQ(store.ReadValue(QStringLiteral("\\A\\B"), QStringLiteral("Num"))->data,
+              TRegValue::FromDWord(7).data);
+    EXPECT_EQ(store.ReadValue(QStringLiteral("\\A\\B"), QStringLiteral("Bin"))->data,
+              QByteArray("\x01\x02\x03", 3));
+
+    EXPECT_TRUE(store.DeleteKey(QStringLiteral("\\A\\B")));
+    EXPECT_TRUE(store.DeleteKey(QStringLiteral("\\A\\NotThere")));
+    TRegistryStore again(folder());
+    EXPECT_FALSE(again.KeyExists(QStringLiteral("\\A\\B\\C")));
+    EXPECT_TRUE(again.KeyExists(QStringLiteral("\\A\\Empty")));
+}
+
+TEST_F(RegistryTest, ReadsOfWrongTypesRaiseThePlatformTexts) {
+    struct Case {
+        const char* name;
+        TRegValue value;
+        bool asBool;
+        const char* error; // empty: no error
+        QString text;
+        bool flag;
+    };
+    const std::vector<Case> cases = {
+        {"s", TRegValue::FromString(QStringLiteral("ab")), false, "", QStringLiteral("ab"), false},
+        {"x", TRegValue::FromString(QStringLiteral("%P%"), TRegDataType::ExpandString), false, "",
+         QStringLiteral("%P%"), false},
+        {"z", TRegValue::FromString(QString::fromUtf16(u"a\0b", 3)), false, "", QStringLiteral("a"),
+         false},
+        {"d", TRegValue::FromDWord(1), false, "Invalid data type for 'd'", {}, false},
+        {"b1", TRegValue::FromDWord(2), true, "", {}, true},
+        {"b0", TRegValue::FromDWord(0), true, "", {}, false},
+        {"sb",
+         TRegValue::FromString(QStringLiteral("1")),
+         true,
+         "Invalid data type for 'sb'",
+         {},
+         false},
+        {"lb",
+         TRegValue::FromString(QStringLiteral("12")),
+         true,
+         "Failed to get data for 'lb'",
+         {},
+         false},
+        {"q",
+         TRegValue{TRegDataType::QWord, QByteArray(8, '\0')},
+         true,
+         "Failed to get data for 'q'",
+         {},
+         false},
+        {"bin",
+         TRegValue{TRegDataType::Binary, QByteArray(2, '\1')},
+         true,
+         "Invalid data type for 'bin'",
+         {},
+         false},
+    };
+    for (const Case& c : cases)
+        put(QStringLiteral("\\K"), QString::fromLatin1(c.name), c.value);
+    TRegistryStore store(folder());
+    TRegistry reg(store);
+    ASSERT_TRUE(reg.OpenKey(QStringLiteral("\\K"), false));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QString::fromLatin1(c.name);
+        try {
+            if (c.asBool)
+                EXPECT_EQ(reg.ReadBool(name), c.flag);
+            else
+                EXPECT_EQ(reg.ReadString(name), c.text);
+            EXPECT_STREQ(c.error, "");
+        } catch (const ERegistryException& e) {
+            EXPECT_EQ(e.Message(), QString::fromLatin1(c.error));
+        }
+    }
+    EXPECT_EQ(reg.ReadString(QStringLiteral("absent")), QString());
+}
+
+TEST_F(RegistryTest, FailedWriteRaisesFailedToSetData) {
+    TRegistryStore store(folder());
+    TRegistry reg(store);
+    ASSERT_TRUE(reg.OpenKey(kSettings, true));
+    // The store's file turns into a folder: nothing can be written any more.
+    QDir(folder()).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(folder() + QStringLiteral("/registry.json")));
+    try {
+        reg.WriteBool(QStringLiteral("DashSpaced"), true);
+        FAIL() << "no error";
+    } catch (const ERegistryException& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Failed to set data for 'DashSpaced'"));
+    }
+}
+
+TEST_F(RegistryTest, FirstRunGivesTheBuiltInDefaults) {
+    TStoredSettings s;
+    EXPECT_TRUE(read(s).isEmpty());
+    EXPECT_EQ(s.DashChar, QChar(0x2014));
+    EXPECT_FALSE(s.DashSpaced);
+    EXPECT_EQ(s.SubtitleSeparator, QStringLiteral(": "));
+    EXPECT_TRUE(s.Statusbar);
+    EXPECT_TRUE(s.Tooltips);
+    EXPECT_TRUE(s.EscapeHTML);
+    EXPECT_EQ(s.CatalogueDir, QStringLiteral("/docs/"));
+    EXPECT_EQ(s.StoredFormat, QString());
+    EXPECT_EQ(s.Formats, defaults.Formats);
+    EXPECT_EQ(s.RefLinks, defaults.RefLinks);
+    EXPECT_EQ(s.SynonymsEBook, defaults.SynonymsEBook);
+    EXPECT_EQ(s.SynonymsHardcover, defaults.SynonymsHardcover);
+    EXPECT_EQ(s.SynonymsPaperback, defaults.SynonymsPaperback);
+}
+
+TEST_F(RegistryTest, WrittenSettingsReadBackAndListsAreRewrittenWhole) {
+    const QString catalogue = WithPathDelimiter(dir.path());
+    TStoredSettings s;
+    s.DashChar = u'-';
+    s.DashSpaced = true;
+    s.SubtitleSeparator = QString();
+    s.EscapeHTML = false;
+    s.Statusbar = false;
+    s.Tooltips = false;
+    s.CatalogueDir = catalogue;
+    s.StoredFormat = QStringLiteral("%A: %T");
+    s.Formats = {QStringLiteral("a"), QString(), QStringLiteral("c")};
+    s.RefLinks = {};
+    s.SynonymsEBook = {QStringLiteral("e")};
+    s.SynonymsHardcover = {};
+    s.SynonymsPaperback = {QStringLiteral("p"), QStringLiteral("P")};
+    // A stale longer list and a foreign value in Settings: the list shrinks, the value stays.
+    put(RegistryKeys::Formats, QStringLiteral("Format7"), TRegValue::FromString("old"));
+    put(kSettings, QStringLiteral("Foreign"), TRegValue::FromDWord(5));
+    write(s);
+
+    TRegistryStore store(folder());
+    EXPECT_EQ(store.ValueNames(RegistryKeys::Formats),
+              (QStringList{"Format0", "Format1", "Format2"}));
+    EXPECT_TRUE(store.KeyExists(RegistryKeys::RefLinks));
+    EXPECT_TRUE(store.ValueNames(RegistryKeys::RefLinks).isEmpty());
+    EXPECT_TRUE(store.ReadValue(kSettings, QStringLiteral("Foreign")));
+    EXPECT_EQ(store.ReadValue(kSettings, QStringLiteral("Statusbar"))->type, TRegDataType::DWord);
+    EXPECT_EQ(store.ReadValue(kSettings, QStringLiteral("Format"))->data,
+              TRegValue::FromString(QStringLiteral("%A: %T")).data);
+
+    TStoredSettings r;
+    EXPECT_TRUE(read(r).isEmpty());
+    EXPECT_EQ(r.DashChar, u'-');
+    EXPECT_TRUE(r.DashSpaced);
+    EXPECT_EQ(r.SubtitleSeparator, QString());
+    EXPECT_FALSE(r.EscapeHTML);
+    EXPECT_FALSE(r.Statusbar);
+    EXPECT_FALSE(r.Tooltips);
+    EXPECT_EQ(r.CatalogueDir, catalogue);
+    EXPECT_EQ(r.StoredFormat, s.StoredFormat);
+    EXPECT_EQ(r.Formats, s.Formats);
+    EXPECT_TRUE(r.RefLinks.isEmpty()); // an empty key is an empty list, not the defaults
+    EXPECT_EQ(r.SynonymsEBook, s.SynonymsEBook);
+    EXPECT_TRUE(r.SynonymsHardcover.isEmpty());
+    EXPECT_EQ(r.SynonymsPaperback, s.SynonymsPaperback);
+}
+
+TEST_F(RegistryTest, StoredValuesAreTakenByTheirRules) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<QString, TRegValue>> settings; // Settings values stored
+        std::function<void(const TStoredSettings&)> check;
+    };
+    const QString existing = dir.path(); // no final delimiter
+    const std::vector<Case> cases = {
+        {"key without SubtitleSeparator",
+         {{"Format", TRegValue::FromString("f")}},
+         [](const TStoredSettings& s) { EXPECT_EQ(s.SubtitleSeparator, QStringLiteral(": ")); }},
+        {"empty SubtitleSeparator",
+         {{"SubtitleSeparator", TRegValue::FromString("")}},
+         [](const TStoredSettings& s) { EXPECT_EQ(s.SubtitleSeparator, QString()); }},
+        {"DashChar of two",
+         {{"DashChar", TRegValue::FromString("--")}},
+         [](const TStoredSettings& s) { EXPECT_EQ(s.DashChar, QChar(0x2014)); }},
+        {"empty DashChar",
+         {{"DashChar", TRegValue::FromString("")}},
+         [](const TStoredSettings& s) { EXPECT_EQ(s.DashChar, QChar(0x2014)); }},
+        {"DashChar outside the BMP",
+         {{"DashChar", TRegValue::FromString("\U0001F600")}},
+         [](const TStoredSettings& s) { EXPECT_EQ(s.DashChar, QChar(0x2014)); }},
+        {"missing Directory",
+         {{"Directory", TRegValue::FromString("/no/such/folder")}},
+         [](const TStoredSettings& s) { EXPECT_EQ(s.CatalogueDir, QStringLiteral("/docs/")); }},
+        {"Directory without delimiter",
+         {{"Directory", TRegValue::FromString(existing)}},
+         [&](const TStoredSettings& s) { EXPECT_EQ(s.CatalogueDir, existing + u'/'); }},
+        {"Booleans non-zero",
+         {{"Statusbar", TRegValue::FromDWord(0)},
+          {"Tooltips", TRegValue::FromDWord(0)},
+          {"DashSpaced", TRegValue::FromDWord(42)}},
+         [](const TStoredSettings& s) {
+             EXPECT_FALSE(s.Statusbar);
+             EXPECT_FALSE(s.Tooltips);
+             EXPECT_TRUE(s.DashSpaced);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(folder()).removeRecursively();
+        for (const auto& [name, value] : c.settings)
+            put(kSettings, name, value);
+        TStoredSettings s;
+        EXPECT_TRUE(read(s).isEmpty());
+        c.check(s);
+    }
+}
+
+TEST_F(RegistryTest, ListsStopAtTheFirstGapAndEachKeyStandsAlone) {
+    put(RegistryKeys::Formats, QStringLiteral("Format0"), TRegValue::FromString("a"));
+    put(RegistryKeys::Formats, QStringLiteral("Format1"), TRegValue::FromString("b"));
+    put(RegistryKeys::Formats, QStringLiteral("Format3"), TRegValue::FromString("d"));
+    put(RegistryKeys::SynonymsEBook, QStringLiteral("Synonym0"), TRegValue::FromString("e"));
+    {
+        TRegistryStore store(folder());
+        ASSERT_TRUE(store.CreateKey(RegistryKeys::SynonymsHardcover));
+    }
+    TStoredSettings s;
+    EXPECT_TRUE(read(s).isEmpty());
+    EXPECT_EQ(s.Formats, (QStringList{"a", "b"}));
+    EXPECT_EQ(s.RefLinks, defaults.RefLinks);
+    EXPECT_EQ(s.SynonymsEBook, QStringList{"e"});
+    EXPECT_TRUE(s.SynonymsHardcover.isEmpty());
+    EXPECT_EQ(s.SynonymsPaperback, defaults.SynonymsPaperback);
+
+    write(s);
+    TRegistryStore store(folder());
+    EXPECT_EQ(store.ValueNames(RegistryKeys::Formats), (QStringList{"Format0", "Format1"}));
+}
+
+TEST_F(RegistryTest, WrongTypesAreReportedAndFallBackToTheDefaults) {
+    put(kSettings, QStringLiteral("DashChar"), TRegValue::FromDWord(1));
+    put(kSettings, QStringLiteral("Statusbar"), TRegValue::FromString("0"));
+    put(kSettings, QStringLiteral("Tooltips"), TRegValue::FromDWord(0));
+    put(kSettings, QStringLiteral("Format"), TRegValue::FromDWord(3));
+    put(RegistryKeys::Formats, QStringLiteral("Format0"), TRegValue::FromString("mine"));
+    put(RegistryKeys::Formats, QStringLiteral("Format1"), TRegValue::FromDWord(9));
+    put(RegistryKeys::SynonymsPaperback, QStringLiteral("Synonym0"), TRegValue::FromString("p"));
+    TStoredSettings s;
+    EXPECT_EQ(read(s),
+              (QStringList{"Invalid data type for 'DashChar'", "Invalid data type for 'Statusbar'",
+                           "Invalid data type for 'Format'", "Invalid data type for 'Format1'"}));
+    EXPECT_EQ(s.DashChar, QChar(0x2014));
+    EXPECT_TRUE(s.Statusbar);
+    EXPECT_FALSE(s.Tooltips); // read after the failure
+    EXPECT_EQ(s.StoredFormat, QString());
+    EXPECT_EQ(s.Formats, defaults.Formats);
+    EXPECT_EQ(s.SynonymsPaperback, QStringList{"p"});
+}
+
+} // namespace

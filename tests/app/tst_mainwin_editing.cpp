@@ -1,0 +1,411 @@
+// Browsing and editing: opening books, the live views, writing back, the translation box,
+// Previous and Next, the hint panel, the directory edit and catalogue loading.
+#include "mainwinfixture.h"
+
+#include "app/fullrichedit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEnterEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolTip>
+
+class TestMainWinEditing : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void selectingOpensAndWritesBack();
+    void clickingTheOpenBookAgainKeepsIt();
+    void faultyFormatIsShownAndTheProgramGoesOn();
+    void faultyLinkLineKeepsTheLinesAbove();
+    void writeBackFailureKeepsTheOpenBook();
+    void multiLineCommentsRoundTrip();
+    void translationBoxEnablesTheOriginalWork();
+    void previousAndNext();
+    void deleteKeyWithNothingSelected();
+    void idleLoopUpdatesTheActions();
+    void shortcuts();
+    void hintPanel();
+    void manageOpensTheFolder();
+    void directoryEdit_data();
+    void directoryEdit();
+    void directoryOptionsApplyWithTheToggle();
+    void upgradeQuestion_data();
+    void upgradeQuestion();
+};
+
+void TestMainWinEditing::selectingOpensAndWritesBack() {
+    TWindowFixture fx;
+    fx.writeBook(QStringLiteral("A"), "Ann Author", "Alpha");
+    fx.writeBook(QStringLiteral("B"), "Bo Author", "Beta");
+    auto w = fx.make();
+    TWindowFixture::show(*w);
+    TWindowFixture::select(*w, QStringLiteral("A"));
+    QCOMPARE(w->FBookFile, fx.path(QStringLiteral("A.book")));
+    QCOMPARE(w->eTitle->text(), QStringLiteral("Alpha"));
+    QVERIFY(!w->gpCataloguingData->isHidden() && w->bkImg->isHidden());
+    QVERIFY(w->reRefPreview->toPlainText().contains(QStringLiteral("Ann Author")));
+    QVERIFY(w->reDataLinks->toPlainText().contains(QStringLiteral("q=Alpha")));
+
+    w->eTitle->setText(QStringLiteral("Alpha Two & More"));
+    QVERIFY(w->reRefPreview->toPlainText().contains(QStringLiteral("Alpha Two & More")));
+    QVERIFY(w->reDataLinks->toPlainText().contains(QStringLiteral("q=Alpha+Two+%26+More")));
+    QVERIFY(!fx.readFile(QStringLiteral("A.book")).contains("Alpha Two"));
+
+    TWindowFixture::select(*w, QStringLiteral("B"));
+    const QString a = QString::fromUtf8(fx.readFile(QStringLiteral("A.book")));
+    QVERIFY(fx.readFile(QStringLiteral("A.book")).startsWith("\xEF\xBB\xBF"));
+    QVERIFY(a.contains(QStringLiteral("Title=Alpha Two & More\r\n")));
+    QVERIFY(a.contains(QStringLiteral("Created by=Tarvisco Folianto\r\n")));
+    QCOMPARE(w->eAuthor->text(), QStringLiteral("Bo Author"));
+    QVERIFY(fx.errors().isEmpty());
+}
+
+void TestMainWinEditing::clickingTheOpenBookAgainKeepsIt() {
+    TWindowFixture fx;
+    fx.writeBook(QStringLiteral("A"), "Ann", "Alpha");
+    auto w = fx.make();
+    TWindowFixture::select(*w, QStringLiteral("A"));
+    const QByteArray before = fx.readFile(QStringLiteral("A.book"));
+    w->eTitle->setText(QStringLiteral("edited"));
+    // The same folder typed in other letter case still names the open book's file on a
+    // file system that ignores case; here the path is the same text.
+    w->lbBooksClick();
+    QCOMPARE(w->eTitle->text(), QStringLiteral("edited"));
+    QCOMPARE(fx.readFile(QStringLiteral("A.book")), before);
+}
+
+void TestMainWinEditing::faultyFormatIsShownAndTheProgramGoesOn() {
+    TWindowFixture fx;
+    fx.writeBook(QStringLiteral("A"), "Ann", "Alpha");
+    auto w = fx.make();
+    w->eFormat->setEditText(QStringLiteral("%T"));
+    TWindowFixture::select(*w, QStringLiteral("A"));
+    QCOMPARE(w->reRefPreview->toPlainText(), QStringLiteral("Alpha"));
+
+    w->eFormat->setEditText(QStringLiteral("%T %Z"));
+    w->eAuthor->setText(QStringLiteral("Changed"));
+    QCOMPARE(fx.errors().size(), 1);
+    QVERIFY(fx.errors()[0].contains(QStringLiteral("%Z")));
+    QCOMPARE(w->reRefPreview->toPlainText(), QStringLiteral("Alpha")); // keeps its text
+    w->eAuthor->setText(QStringLiteral("Again"));
+    QCOMPARE(fx.errors().size(), 2); // on every change
+
+    // Opening another book with the faulty format: it is loaded all the same.
+    fx.writeBook(QStringLiteral("B"), "Bo", "Beta");
+    w->LoadCatalogue();
+    TWindowFixture::select(*w, QStringLiteral("B"));
+    QCOMPARE(fx.errors().size(), 3);
+    QCOMPARE(w->FBookFile, fx.path(QStringLiteral("B.book")));
+    QCOMPARE(w->eTitle->text(), QStringLiteral("Beta"));
+    QVERIFY(QString::fromUtf8(fx.readFile(QStringLiteral("A.book")))
+                .contains(QStringLiteral("Author=Again")));
+}
+
+void TestMainWinEditing::faultyLinkLineKeepsTheLinesAbove() {
+    TWindowFixture fx;
+    auto w = fx.make();
+    TmainFrm::SetMemoLines(w->teDataLinks,
+                           {QStringLiteral("https://a.example/%T"), QString(),
+                            QStringLiteral("%L7"), QStringLiteral("https://b.example/%A")});
+    w->eFormat->setEditText(QStringLiteral("%T"));
+    w->reRefPreview->setPlainText(QStringLiteral("before"));
+    w->eTitle->setText(QStringLiteral("X Y"));
+    QCOMPARE(fx.errors().size(), 1);
+    QCOMPARE(w->reDataLinks->toPlainText(), QStringLiteral("https://a.example/X+Y\n"));
+    QCOMPARE(w->reRefPreview->toPlainText(), QStringLiteral("before")); // not run this time
+
+    TmainFrm::SetMemoLines(w->teDataLinks, {});
+    w->eTitle->setText(QStringLiteral("Z"));
+    QCOMPARE(w->reDataLinks->toPlainText(), QString());
+    QCOMPARE(w->reRefPreview->toPlainText(), QStringLiteral("Z"));
+}
+
+void TestMainWinEditing::writeBackFailureKeepsTheOpenBook() {
+    TWindowFixture fx;
+    fx.writeBook(QStringLiteral("A"), "Ann", "Alpha");
+    fx.writeBook(QStringLiteral("B"), "Bo", "Beta");
+    auto w = fx.make();
+    TWindowFixture::select(*w, QStringLiteral("A"));
+    QVERIFY(QDir(fx.catalogue).removeRecursively());
+    TWindowFixture::select(*w, QStringLiteral("B"));
+    QCOMPARE(fx.errors().size(), 1);
+    QCOMPARE(w->FBookFile, fx.path(QStringLiteral("A.book")));
+    QCOMPARE(w->eTitle->text(), QStringLiteral("Alpha"));
+}
+
+void TestMainWinEditing::multiLineCommentsRoundTrip() {
+    TWindowFixture fx;
+    fx.writeBook(QStringLiteral("A"), "Ann", "Alpha");
+    fx.writeBook(QStringLiteral("B"), "Bo", "Beta");
+    auto w = fx.make();
+    TWindowFixture::select(*w, QStringLiteral("A"));
+    w->mComments->setPlainText(QStringLiteral("first line\nsecond line"));
+    w->BookRecordFromEditor();
+    QCOMPARE(w->FRecord.Comments, QStringLiteral("first line\r\nsecond line"));
+    TWindowFixture::select(*w, QStringLiteral("B"));
+    const QString file = QString::fromUtf8(fx.readFile(QStringLiteral("A.book")));
+    QVERIFY(file.contains(QStringLiteral("Comments=first line\u2028second line\r\n")));
+    TWindowFixture::select(*w, QStringLiteral("A"));
+    QCOMPARE(w->mComments->toPlainText(), QStringLiteral("first line\nsecond line"));
+
+    w->mComments->setPlainText(QStringLiteral("one line; exactly = as typed"));
+    TWindowFixture::select(*w, QStringLiteral("B"));
+    TWindowFixture::select(*w, QStringLiteral("A"));
+    QCOMPARE(w->mComments->toPlainText(), QStringLiteral("one line; exactly = as typed"));
+}
+
+void TestMainWinEditing::translationBoxEnablesTheOriginalWork() {
+    TWindowFixture fx;
+    auto w = fx.make();
+    w->eFormat->setEditText(QStringLiteral("%T|%o"));
+    w->eOriginalTitle->setText(QStringLiteral("Orig"));
+    w->cbIsTranslation->setChecked(true);
+    for (QLineEdit* e : {w->eOriginalLanguage, w->eTranslator, w->eOriginalTitle})
+        QVERIFY(e->isEnabled());
+    QCOMPARE(w->reRefPreview->toPlainText(), QStringLiteral("|Orig"));
+    w->cbIsTranslation->setChecked(false);
+    for (QLineEdit* e : {w->eOriginalLanguage, w->eTranslator, w->eOriginalTitle})
+        QVERIFY(!e->isEnabled());
+    QCOMPARE(w->eOriginalTitle->text(), QStringLiteral("Orig"));
+    w->BookRecordFromEditor();
+    QCOMPARE(w->FRecord.OriginalTitle, QStringLiteral("Orig"));
+    QVERIFY(w->FRecord.TranslationMark.isEmpty());
+}
+
+void TestMainWinEditing::previousAndNext() {
+    TWindowFixture fx;
+    auto empty = fx.make();
+    empty->UpdateActions();
+    QVERIFY(!empty->aPrev->isEnabled() && !empty->aNext->isEnabled());
+    QVERIFY(!empty->aPrev->Execute() && !empty->aNext->Execute());
+
+    for (const char* n : {"a", "b", "c"})
+        fx.writeBook(QString::fromLatin1(n), n, n);
+    auto w = fx.make();
+    w->UpdateActions();
+    QVERIFY(!w->aPrev->isEnabled() && !w->aNext->isEnabled()); // nothing selected
+    TWindowFixture::select(*w, QStringLiteral("a"));
+    w->UpdateActions();
+    QVERIFY(!w->aPrev->isEnabled() && w->aNext->isEnabled());
+    QVERIFY(w->aNext->Execute());
+    QCOMPARE(w->lbBooks->currentRow(), 1);
+    QCOMPARE(w->FBookFile, fx.path(QStringLiteral("b.book")));
+    w->eTitle->setText(QStringLiteral("bee"));
+    QVERIFY(w->aNext->Execute());
+    QCOMPARE(w->FBookFile, fx.path(QStringLiteral("c.book")));
+    QVERIFY(fx.readFile(QStringLiteral("b.book")).contains("Title=bee"));
+    w->UpdateActions();
+    QVERIFY(!w->aNext->isEnabled() && w->aPrev->isEnabled());
+    QVERIFY(!w->aNext->Execute());
+    QVERIFY(w->aPrev->Execute());
+    QCOMPARE(w->eTitle->text(), QStringLiteral("bee"));
+}
+
+void TestMainWinEditing::deleteKeyWithNothingSelected() {
+    TWindowFixture fx;
+    fx.writeBook(QStringLiteral("a"), "a", "a");
+    auto w = fx.make();
+    QTest::keyClick(w->lbBooks, Qt::Key_Delete);
+    QVERIFY(fx.dialogs.shown.empty());
+    QVERIFY(QFile::exists(fx.path(QStringLiteral("a.book"))));
+}
+
+void TestMainWinEditing::idleLoopUpdatesTheActions() {
+    TWindowFixture fx;
+    fx.writeBook(QStringLiteral("a"), "a", "a");
+    fx.writeBook(QStringLiteral("b"), "b", "b");
+    auto w = fx.make();
+    TWindowFixture::show(*w);
+    TWindowFixture::select(*w, QStringLiteral("b"));
+    for (TAction* a : {w->aDelItem, w->aPrev, w->aRename, w->aDuplicate})
+        a->setEnabled(false); // stale states, as the idle loop finds them
+    w->aNext->setEnabled(true);
+    QEventLoop loop; // waiting for events lets the loop go idle
+    QTimer::singleShot(20, &loop, &QEventLoop::quit);
+    loop.exec();
+    QVERIFY(w->aDelItem->isEnabled() && w->aPrev->isEnabled() && !w->aNext->isEnabled());
+    QVERIFY(w->aRename->isEnabled() && w->aDuplicate->isEnabled());
+    QVERIFY(w->aStatus->isChecked() && w->aHints->isChecked());
+}
+
+void TestMainWinEditing::shortcuts() {
+    TWindowFixture fx;
+    for (const char* n : {"a", "b"})
+        fx.writeBook(QString::fromLatin1(n), n, n);
+    auto w = fx.make();
+    TWindowFixture::show(*w);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    TWindowFixture::select(*w, QStringLiteral("a"));
+    w->lbBooks->setFocus();
+    QTest::keyClick(w->lbBooks, Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(!w->ShowHints);
+    QTest::keyClick(w->lbBooks, Qt::Key_Right, Qt::AltModifier);
+    QCOMPARE(w->FBookFile, fx.path(QStringLiteral("b.book")));
+    QTest::keyClick(w->lbBooks, Qt::Key_Right, Qt::AltModifier); // the last book: nothing
+    QCOMPARE(w->FBookFile, fx.path(QStringLiteral("b.book")));
+    QTest::keyClick(w->lbBooks, Qt::Key_Left, Qt::AltModifier);
+    QCOMPARE(w->FBookFile, fx.path(QStringLiteral("a.book")));
+}
+
+void TestMainWinEditing::hintPanel() {
+    TWindowFixture fx;
+    auto w = fx.make();
+    w->ShowBookEditor(true);
+    TWindowFixture::show(*w);
+    auto enter = [](QWidget* target) {
+        QEnterEvent e(QPointF(1, 1), QPointF(1, 1), target->mapToGlobal(QPointF(1, 1)));
+        QCoreApplication::sendEvent(target, &e);
+    };
+    enter(w->eAuthor);
+    QCOMPARE(w->StatusPanel1->text(), QStringLiteral("The author(s) of the book."));
+    enter(w->eSubTitle); // no hint of its own nor of a parent
+    QCOMPARE(w->StatusPanel1->text(), QString());
+    QStatusTipEvent tip(QStringLiteral("Exits Folianto."));
+    QCoreApplication::sendEvent(w.get(), &tip); // a highlighted menu item
+    QCOMPARE(w->StatusPanel1->text(), QStringLiteral("Exits Folianto."));
+    QVERIFY(!w->StatusPanel0->isHidden()); // never over the whole bar
+
+    // A popup hint while they are on; none once they are off, and the panel still follows.
+    QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), w->eTitle->mapToGlobal(QPoint(2, 2)));
+    QCoreApplication::sendEvent(w->eTitle, &help);
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), w->eTitle->toolTip());
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+    QVERIFY(w->aHints->Execute());
+    QVERIFY(!w->ShowHints);
+    QCoreApplication::sendEvent(w->eTitle, &help);
+    QVERIFY(!QToolTip::isVisible());
+    enter(w->eTitle);
+    QVERIFY(w->StatusPanel1->text().startsWith(QStringLiteral("The title of the book")));
+}
+
+void TestMainWinEditing::manageOpensTheFolder() {
+    TWindowFixture fx;
+    auto w = fx.make();
+    QVERIFY(w->aManage->Execute());
+    QCOMPARE(fx.shell.opened, QStringList{fx.catalogue});
+    w->FCatalogueDir = fx.tmp.filePath(QStringLiteral("gone/"));
+    QVERIFY(w->aManage->Execute()); // no message of its own
+    QVERIFY(fx.dialogs.shown.empty());
+}
+
+void TestMainWinEditing::directoryEdit_data() {
+    QTest::addColumn<bool>("taskDialogs");
+    QTest::newRow("task dialog") << true;
+    QTest::newRow("message box") << false;
+}
+
+void TestMainWinEditing::directoryEdit() {
+    QFETCH(bool, taskDialogs);
+    TWindowFixture fx;
+    fx.dialogs.taskDialogs = taskDialogs;
+    const QString other = fx.tmp.filePath(QStringLiteral("other"));
+    QDir().mkpath(other);
+    QFile(other + QStringLiteral("/x.book")).open(QIODevice::WriteOnly);
+    fx.writeBook(QStringLiteral("open"), "o", "o");
+    auto w = fx.make();
+    TWindowFixture::select(*w, QStringLiteral("open"));
+
+    w->eDir->setText(other);
+    QTest::keyClick(w->eDir, Qt::Key_Return);
+    QCOMPARE(w->FCatalogueDir, other + u'/');
+    QCOMPARE(w->eDir->text(), other + u'/');
+    QCOMPARE(w->lbBooks->count(), 1);
+    QCOMPARE(w->FBookFile, fx.path(QStringLiteral("open.book"))); // stays open
+
+    const QString missing = fx.tmp.filePath(QStringLiteral("missing"));
+    w->eDir->setText(missing);
+    QTest::keyClick(w->eDir, Qt::Key_Enter);
+    QCOMPARE(fx.dialogs.shown.size(), size_t(1));
+    const auto& shown = fx.dialogs.shown[0];
+    if (taskDialogs) {
+        QCOMPARE(shown.kind, QStringLiteral("task"));
+        QCOMPARE(shown.task.title, QStringLiteral("Directory Selection"));
+        QVERIFY(shown.task.expandedText.endsWith(QStringLiteral("\r\n\r\n") + missing));
+    } else {
+        QCOMPARE(shown.kind, QStringLiteral("message"));
+        QCOMPARE(shown.text, QStringLiteral("There is no directory with the specified path"));
+        QCOMPARE(shown.caption, QStringLiteral("Tarvisco Folianto"));
+    }
+    QCOMPARE(w->eDir->text(), other + u'/');
+
+    // Ctrl+Enter and the folder button: the folder dialog; cancel changes nothing.
+    QTest::keyClick(w->eDir, Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(fx.dialogs.shown.back().kind, QStringLiteral("folder"));
+    QCOMPARE(fx.dialogs.shown.back().folder.title, QStringLiteral("Select Directory"));
+    QCOMPARE(w->FCatalogueDir, other + u'/');
+    fx.dialogs.folderAnswers.push_back(fx.catalogue);
+    w->eDirButton->trigger();
+    QCOMPARE(w->FCatalogueDir, fx.catalogue);
+    QCOMPARE(w->lbBooks->item(0)->text(), QStringLiteral("open"));
+}
+
+void TestMainWinEditing::directoryOptionsApplyWithTheToggle() {
+    TWindowFixture fx;
+    fx.writeFile(QStringLiteral("directory.fo-opts"),
+                 "[Formats]\r\nFormat=%T!\r\n[Report]\r\nBeforeItem= <p> \r\nMicrodata=1\r\n");
+    auto w = fx.make();
+    QCOMPARE(w->eFormat->currentText(), QStringLiteral("%T!"));
+    QVERIFY(w->cbMicrodata->isChecked());
+    QVERIFY(w->eBeforeItem->text().startsWith(QStringLiteral("<p itemscope=\"\" itemtype=")));
+    QCOMPARE(w->eAfterItem->text(), QStringLiteral("</li>"));
+    QVERIFY(!w->cbUseLangForTitle->isChecked()); // missing key: cleared
+    w->LoadCatalogue(); // the box keeps its state: the toggle does not run again
+    QCOMPARE(w->eBeforeItem->text(), QStringLiteral("<p>"));
+}
+
+void TestMainWinEditing::upgradeQuestion_data() {
+    QTest::addColumn<bool>("taskDialogs");
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("task dialog, yes") << true << true;
+    QTest::newRow("task dialog, no") << true << false;
+    QTest::newRow("message box, yes") << false << true;
+}
+
+void TestMainWinEditing::upgradeQuestion() {
+    QFETCH(bool, taskDialogs);
+    QFETCH(bool, yes);
+    TWindowFixture fx;
+    fx.dialogs.taskDialogs = taskDialogs;
+    fx.writeFile(
+        QStringLiteral("old.book"),
+        "[File information]\r\nProgram version=1.0.0.0\r\n[Cataloguing]\r\nTitle=\xE9t\xE9\r\n");
+    fx.writeBook(QStringLiteral("new"), "n", "n");
+    if (taskDialogs)
+        fx.dialogs.taskAnswers.push_back(int(yes ? TModalResult::Yes : TModalResult::No));
+    else
+        fx.dialogs.messageAnswers.push_back(yes ? TModalResult::Yes : TModalResult::No);
+    auto w = fx.make();
+    const auto& q = fx.dialogs.shown.at(0);
+    if (taskDialogs) {
+        QCOMPARE(q.task.title, QStringLiteral("Old File Format"));
+        QVERIFY(q.task.footerText.contains(fx.catalogue));
+    } else {
+        QCOMPARE(q.caption, QStringLiteral("Tarvisco Folianto"));
+        QCOMPARE(q.icon, TMsgIcon::Question);
+    }
+    const QByteArray bytes = fx.readFile(QStringLiteral("old.book"));
+    if (yes) {
+        QCOMPARE(fx.dialogs.shown.size(), size_t(2));
+        QCOMPARE(fx.dialogs.shown[1].text, QStringLiteral("1 books upgraded."));
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+        QVERIFY(bytes.contains("Title=\xC3\xA9t\xC3\xA9"));
+    } else {
+        QCOMPARE(fx.dialogs.shown.size(), size_t(1));
+        QVERIFY(!bytes.startsWith("\xEF\xBB\xBF"));
+    }
+}
+
+QTEST_MAIN(TestMainWinEditing)
+#include "tst_mainwin_editing.moc"

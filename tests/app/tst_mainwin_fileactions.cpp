@@ -1,0 +1,311 @@
+// The file actions, Create Shelf and the two report deliveries, through the real window with
+// scripted answers.
+#include "mainwinfixture.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QToolButton>
+
+class TestMainWinFileActions : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void newBook();
+    void newBookOnAFolderOfThatName();
+    void renameBook();
+    void duplicateBook();
+    void deleteBook_data();
+    void deleteBook();
+    void deleteFailure();
+    void createShelf();
+    void createShelfAsksAboutTheTargetName();
+    void reportToClipboard();
+    void reportToFile();
+};
+
+void TestMainWinFileActions::newBook() {
+    TWindowFixture fx;
+    fx.writeBook(QStringLiteral("Book"), "a", "a");
+    fx.writeBook(QStringLiteral("Book1"), "b", "b");
+    auto w = fx.make();
+    TWindowFixture::select(*w, QStringLiteral("Book"));
+    fx.dialogs.inputAnswers = {{true, QStringLiteral("Book1")},
+                               {true, QStringLiteral("?")},
+                               {true, QStringLiteral("A.B.C. Writer")}};
+    QVERIFY(w->aNewItem->Execute());
+    QCOMPARE(fx.dialogs.shown.size(), size_t(3));
+    QCOMPARE(fx.dialogs.shown[0].caption, QStringLiteral("New Book"));
+    QCOMPARE(fx.dialogs.shown[0].text, QStringLiteral("Please enter a new, unique, file name:"));
+    QCOMPARE(fx.dialogs.shown[0].inputValue, QStringLiteral("Book2"));
+    QCOMPARE(fx.dialogs.shown[1].inputValue, QStringLiteral("Book1.book")); // asked again
+    QCOMPARE(fx.dialogs.shown[2].inputValue, QStringLiteral("?.book"));
+    QCOMPARE(fx.readFile(QStringLiteral("A.B.C. Writer.book")), QByteArray());
+    QVERIFY(QFile::exists(fx.path(QStringLiteral("A.B.C. Writer.book"))));
+    QCOMPARE(w->lbBooks->count(), 3);
+    QCOMPARE(w->lbBooks->currentRow(), -1);
+    QCOMPARE(w->FBookFile, fx.path(QStringLiteral("Book.book"))); // neither closed nor written
+
+    QVERIFY(w->aNewItem->Execute()); // no answer: cancelled
+    QCOMPARE(w->lbBooks->count(), 3);
+}
+
+void TestMainWinFileActions::newBookOnAFolderOfThatName() {
+    TWindowFixture fx;
+    QDir().mkpath(fx.path(QStringLiteral("Taken.book")));
+    auto w = fx.make();
+    fx.dialogs.inputAnswers = {{true, QStringLiteral("Taken")}};
+    w->aNewItem->trigger(); // the menu's way, inside the error guard
+    QCOMPARE(fx.errors().size(), 1);
+}
+
+void TestMainWinFileActions::renameBook() {
+    TWindowFixture fx;
+    fx.writeBook(QStringLiteral("Old"), "o", "Old title");
+    auto w = fx.make();
+    w->UpdateActions();
+    QVERIFY(!w->aRename->isEnabled());
+    TWindowFixture::select(*w, QStringLiteral("Old"));
+    w->eTitle->setText(QStringLiteral("edited"));
+
+    // Cancel: written back, still open.
+    QVERIFY(w->aRename->Execute());
+    QCOMPARE(fx.dialogs.shown.back().caption, QStringLiteral("Rename Item"));
+    QCOMPARE(fx.dialogs.shown.back().text,
+             QStringLiteral("Please enter the new (unique) name of the catalogue item:"));
+    QCOMPARE(fx.dialogs.shown.back().inputValue, QStringLiteral("Old"));
+    QVERIFY(fx.readFile(QStringLiteral("Old.book")).contains("Title=edited"));
+    QCOMPARE(w->FBookFile, fx.path(QStringLiteral("Old.book")));
+
+    // The offered name exists: the box comes back with ".book"; then a new name.
+    fx.dialogs.inputAnswers = {{true, QStringLiteral("Old")}, {true, QStringLiteral("New")}};
+    QVERIFY(w->aRename->Execute());
+    QCOMPARE(fx.dialogs.shown.back().inputValue, QStringLiteral("Old.book"));
+    QVERIFY(!QFile::exists(fx.path(QStringLiteral("Old.book"))));
+    QCOMPARE(w->lbBooks->currentItem()->text(), QStringLiteral("New"));
+    QCOMPARE(w->FBookFile, fx.path(QStringLiteral("New.book")));
+    QCOMPARE(w->eTitle->text(), QStringLiteral("edited"));
+    QVERIFY(fx.errors().isEmpty());
+}
+
+void TestMainWinFileActions::duplicateBook() {
+    TWindowFixture fx;
+    fx.writeBook(QStringLiteral("Orig"), "o", "Title");
+    auto w = fx.make();
+    // Selected but not open: nothing, no box.
+    {
+        const QSignalBlocker block(w->lbBooks);
+        w->lbBooks->setCurrentRow(0);
+    }
+    QVERIFY(w->aDuplicate->Execute());
+    QVERIFY(fx.dialogs.shown.empty());
+
+    w->lbBooksClick();
+    w->eAuthor->setText(QStringLiteral("edited"));
+    fx.dialogs.inputAnswers = {{true, QStringLiteral("Copy")}};
+    QVERIFY(w->aDuplicate->Execute());
+    QCOMPARE(fx.dialogs.shown.back().text,
+             QStringLiteral("Please enter the new (unique) name of the new, duplicate, catalogue "
+                            "item:"));
+    QCOMPARE(fx.readFile(QStringLiteral("Copy.book")), fx.readFile(QStringLiteral("Orig.book")));
+    QVERIFY(fx.readFile(QStringLiteral("Copy.book")).contains("Author=edited"));
+    QCOMPARE(w->FBookFile, fx.path(QStringLiteral("Copy.book")));
+    QCOMPARE(w->lbBooks->currentItem()->text(), QStringLiteral("Copy"));
+}
+
+void TestMainWinFileActions::deleteBook_data() {
+    QTest::addColumn<bool>("taskDialogs");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("deleted");
+    QTest::newRow("Remove") << true << int(TModalResult::Yes) << true;
+    QTest::newRow("Keep") << true << int(TModalResult::No) << false;
+    QTest::newRow("Esc") << true << int(TModalResult::Cancel) << false;
+    QTest::newRow("Yes") << false << int(TModalResult::Yes) << true;
+    QTest::newRow("No") << false << int(TModalResult::No) << false;
+}
+
+void TestMainWinFileActions::deleteBook() {
+    QFETCH(bool, taskDialogs);
+    QFETCH(int, answer);
+    QFETCH(bool, deleted);
+    TWindowFixture fx;
+    fx.dialogs.taskDialogs = taskDialogs;
+    fx.writeBook(QStringLiteral("Gone"), "g", "g");
+    fx.writeBook(QStringLiteral("Stays"), "s", "s");
+    auto w = fx.make();
+    TWindowFixture::select(*w, QStringLiteral("Gone"));
+    if (taskDialogs)
+        fx.dialogs.taskAnswers.push_back(answer);
+    else
+        fx.dialogs.messageAnswers.push_back(TModalResult(answer));
+    QTest::keyClick(w->lbBooks, Qt::Key_Delete);
+    QCOMPARE(fx.dialogs.shown.size(), size_t(1));
+    const auto& s = fx.dialogs.shown[0];
+    const QString question =
+        QStringLiteral("Are you sure that you want to remove the book file named \"Gone\"?");
+    if (taskDialogs) {
+        QCOMPARE(s.task.caption, QStringLiteral("Tarvisco Folianto"));
+        QCOMPARE(s.task.title, QStringLiteral("Confirm Removal"));
+        QCOMPARE(s.task.text, question);
+        QVERIFY(s.task.useCommandLinks && !s.task.useCommonButtons);
+        QCOMPARE(s.task.buttons.size(), size_t(2));
+        QVERIFY(s.task.buttons[0].caption.startsWith(QStringLiteral("Remove\n")));
+        QCOMPARE(s.task.buttons[0].modalResult, int(TModalResult::Yes));
+        QVERIFY(s.task.buttons[1].caption.startsWith(QStringLiteral("Keep\n")));
+        QCOMPARE(s.task.expandButtonCaption, QStringLiteral("Technical Details"));
+        QVERIFY(s.task.expandedText.endsWith(QStringLiteral("\r\n\r\n") +
+                                             fx.path(QStringLiteral("Gone.book"))));
+    } else {
+        QCOMPARE(s.caption, QStringLiteral("Confirm Removal"));
+        QCOMPARE(s.text, question);
+        QCOMPARE(s.icon, TMsgIcon::Question);
+        QCOMPARE(s.buttons, TMsgButtons::YesNo);
+    }
+    QCOMPARE(QFile::exists(fx.path(QStringLiteral("Gone.book"))), !deleted);
+    if (deleted) {
+        QVERIFY(w->FBookFile.isEmpty());
+        QVERIFY(w->gpCataloguingData->isHidden());
+        QCOMPARE(w->lbBooks->count(), 1);
+        QCOMPARE(w->lbBooks->currentRow(), -1);
+    } else {
+        QCOMPARE(w->FBookFile, fx.path(QStringLiteral("Gone.book")));
+        QCOMPARE(w->lbBooks->currentItem()->text(), QStringLiteral("Gone"));
+    }
+}
+
+void TestMainWinFileActions::deleteFailure() {
+    TWindowFixture fx;
+    fx.writeBook(QStringLiteral("Open"), "o", "o");
+    QDir().mkpath(fx.path(QStringLiteral("Folder.book"))); // listed, but no file to delete
+    auto w = fx.make();
+    TWindowFixture::select(*w, QStringLiteral("Open"));
+    {
+        const QSignalBlocker block(w->lbBooks);
+        w->lbBooks->setCurrentRow(0); // "Folder"
+    }
+    fx.dialogs.taskAnswers.push_back(int(TModalResult::Yes));
+    QVERIFY(w->aDelItem->Execute());
+    QCOMPARE(fx.dialogs.shown.back().text,
+             QStringLiteral("The file Folder.book could not be deleted."));
+    QCOMPARE(fx.dialogs.shown.back().icon, TMsgIcon::Error);
+    QCOMPARE(w->FBookFile, fx.path(QStringLiteral("Open.book")));
+    QCOMPARE(w->lbBooks->currentRow(), -1);
+}
+
+void TestMainWinFileActions::createShelf() {
+    TWindowFixture fx;
+    fx.writeBook(QStringLiteral("One"), "o", "o");
+    auto w = fx.make();
+    TWindowFixture::select(*w, QStringLiteral("One"));
+    w->eTitle->setText(QStringLiteral("packed"));
+    w->UpdateActions();
+    QVERIFY(w->aCreateShelf->isEnabled());
+
+    QVERIFY(w->aCreateShelf->Execute()); // cancelled: nothing written, the book is
+    QVERIFY(fx.readFile(QStringLiteral("One.book")).contains("Title=packed"));
+    QCOMPARE(fx.dialogs.shown.back().kind, QStringLiteral("save"));
+    QCOMPARE(fx.dialogs.shown.back().file.filter,
+             QStringLiteral("Bookshelf files (*.shelf)|*.shelf"));
+
+    const QString typed = fx.tmp.filePath(QStringLiteral("books.txt"));
+    fx.dialogs.fileAnswers.push_back(typed);
+    QVERIFY(w->aCreateShelf->Execute());
+    QVERIFY(!QFile::exists(typed));
+    QFile f(fx.tmp.filePath(QStringLiteral("books.shelf")));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray shelf = f.readAll();
+    QVERIFY(shelf.startsWith("@@ File created by Tarvisco Folianto.\r\n"));
+    QVERIFY(shelf.contains("@BOOK FILENAME One.book\r\n\xEF\xBB\xBF[File information]\r\n"));
+    QVERIFY(shelf.endsWith("@END BOOK\r\n@@ EOF\r\n"));
+    QVERIFY(w->StatusBar->currentMessage().isEmpty());
+    QVERIFY(!QApplication::overrideCursor());
+
+    w->FCatalogueDir = fx.tmp.filePath(QStringLiteral("gone/"));
+    w->UpdateActions();
+    QVERIFY(!w->aCreateShelf->isEnabled());
+}
+
+void TestMainWinFileActions::createShelfAsksAboutTheTargetName() {
+    TWindowFixture fx;
+    auto w = fx.make();
+    const QString target = fx.tmp.filePath(QStringLiteral("books.shelf"));
+    QFile t(target);
+    QVERIFY(t.open(QIODevice::WriteOnly));
+    t.write("old");
+    t.close();
+    fx.dialogs.fileAnswers = {fx.tmp.filePath(QStringLiteral("books")),
+                              fx.tmp.filePath(QStringLiteral("books"))};
+    fx.dialogs.messageAnswers = {TModalResult::No, TModalResult::Yes};
+    QVERIFY(w->aCreateShelf->Execute());
+    QCOMPARE(fx.dialogs.shown.size(), size_t(4)); // save, replace? no, save, replace? yes
+    QVERIFY(fx.dialogs.shown[1].text.startsWith(QStringLiteral("books.shelf already exists.")));
+    QVERIFY(t.open(QIODevice::ReadOnly));
+    QCOMPARE(t.readAll().count("\r\n"), 4); // the shelf of an empty catalogue
+}
+
+void TestMainWinFileActions::reportToClipboard() {
+    TWindowFixture fx;
+    fx.writeBook(QStringLiteral("b"), "B", "Second");
+    fx.writeBook(QStringLiteral("a"), "A", "First");
+    auto w = fx.make();
+    w->eFormat->setEditText(QStringLiteral("%T"));
+    w->eBeforeItem->setText(QStringLiteral("<li id=\"%ID\" x=\"%id\">"));
+    QVERIFY(w->aGenClipbrd->Execute());
+    QCOMPARE(fx.clipboard.text, QStringLiteral("<ul>\r\n<li id=\"a\" x=\"%id\">First</li>\r\n"
+                                               "<li id=\"b\" x=\"%id\">Second</li>\r\n</ul>\r\n"));
+    QCOMPARE(w->btnGenerate->defaultAction(), w->aGenClipbrd);
+    QCOMPARE(w->btnGenerate->text(), QStringLiteral("Generate to clipboard"));
+    QCOMPARE(w->btnGenerate->menu(), w->btnGeneratePopup);
+    QVERIFY(w->FReportLines.isEmpty());
+
+    // The selected item with unsaved edits; nothing selected with empty report texts.
+    TWindowFixture::select(*w, QStringLiteral("b"));
+    w->eTitle->setText(QStringLiteral("Edited"));
+    w->rbSelectedItem->setChecked(true);
+    w->eBeforeItem->setText(QString());
+    w->eAfterItem->setText(QString());
+    w->btnGenerate->click();
+    QCOMPARE(fx.clipboard.text, QStringLiteral("<ul>\r\nEdited\r\n</ul>\r\n"));
+    w->LoadCatalogue();
+    w->eBeforeReport->setText(QString());
+    w->eAfterReport->setText(QString());
+    QVERIFY(w->aGenClipbrd->Execute());
+    QCOMPARE(fx.clipboard.text, QString());
+
+    // A faulty format: an error, nothing delivered, the button already switched.
+    w->rbAllItems->setChecked(true);
+    w->eFormat->setEditText(QStringLiteral("%Z"));
+    fx.clipboard.text = QStringLiteral("unchanged");
+    w->aGenFile->trigger();
+    QCOMPARE(fx.errors().size(), 1);
+    QCOMPARE(w->btnGenerate->defaultAction(), w->aGenFile);
+    QVERIFY(fx.dialogs.shown.back().kind == QStringLiteral("error"));
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+void TestMainWinFileActions::reportToFile() {
+    TWindowFixture fx;
+    fx.writeBook(QStringLiteral("a"), "A", "\u00c5ngstr\u00f6m");
+    auto w = fx.make();
+    w->eFormat->setEditText(QStringLiteral("%T"));
+    const QString out = fx.tmp.filePath(QStringLiteral("report")); // no extension added
+    fx.dialogs.fileAnswers.push_back(out);
+    QVERIFY(w->aGenFile->Execute());
+    const auto& s = fx.dialogs.shown.back();
+    QCOMPARE(s.file.title, QStringLiteral("Save Report to File"));
+    QCOMPARE(s.file.filter, QStringLiteral("Text file (*.txt)|*.txt"));
+    QCOMPARE(s.file.initialDir, fx.catalogue);
+    QCOMPARE(s.file.fileName, fx.catalogue);
+    QVERIFY(s.file.overwritePrompt && s.file.defaultExt.isEmpty());
+    QFile f(out);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(),
+             QByteArray("\xEF\xBB\xBF<ul>\r\n<li>\xC3\x85ngstr\xC3\xB6m</li>\r\n</ul>\r\n"));
+    QVERIFY(w->aGenFile->Execute()); // cancelled: nothing written, lines emptied
+    QVERIFY(w->FReportLines.isEmpty());
+}
+
+QTEST_MAIN(TestMainWinFileActions)
+#include "tst_mainwin_fileactions.moc"
