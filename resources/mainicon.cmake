@@ -5,6 +5,3 @@ add_library(folianto_mainicon STATIC)
 target_link_libraries(folianto_mainicon PUBLIC Qt6::Core)
 qt_add_resources(folianto_mainicon "mainicon" PREFIX "/folianto" BASE ${CMAKE_CURRENT_SOURCE_DIR}
                  FILES ${CMAKE_CURRENT_SOURCE_DIR}/mainicon.png)
-# The window layer is defined after this folder; link the icon into it once it exists.
-cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL
-               target_link_libraries folianto_app PUBLIC folianto_mainicon)
