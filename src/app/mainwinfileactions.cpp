@@ -110,8 +110,8 @@ void TmainFrm::aDelItemExecute() {
         spec.useCommonButtons = false;
         spec.useCommandLinks = true;
         spec.buttons = {
-            {t.removeCaption + QStringLiteral("\n") + t.removeNote, int(TModalResult::Yes)},
-            {t.keepCaption + QStringLiteral("\n") + t.keepNote, int(TModalResult::No)}};
+            {t.removeCaption, int(TModalResult::Yes), false, t.removeNote},
+            {t.keepCaption, int(TModalResult::No), false, t.keepNote}};
         spec.expandButtonCaption = t.expandCaption;
         spec.expandedText = t.expandedText;
         confirmed = d.TaskDialog(spec) == int(TModalResult::Yes);

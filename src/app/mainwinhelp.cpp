@@ -18,7 +18,9 @@ void TmainFrm::aAboutExecute() {
         spec.text = QStringLiteral("File Version: ") + v + gap + HelpTexts::RightsLine() + gap +
                     QStringLiteral("<a href=\"%1\">%1</a>").arg(HelpTexts::WebAddress());
         spec.commonButtons = TMsgButtons::Close;
-        spec.icon = TMsgIcon::None; // the program's own icon stands for itself
+        spec.icon = TMsgIcon::Application;
+        spec.enableHyperlinks = true;
+        spec.onHyperlinkClicked = [this](const QString& url) { AboutHyperlinkClicked(url); };
         d.TaskDialog(spec);
     } else {
         d.MessageBox(QStringLiteral("Tarvisco Folianto"),

@@ -4,9 +4,11 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
-enum class TMsgIcon { None, Information, Warning, Error, Question };
+// Application: the program's own icon (task dialogs only).
+enum class TMsgIcon { None, Information, Warning, Error, Question, Application };
 
 // Results and buttons, after the platform's message-box and task-dialog results.
 enum class TModalResult { None, Ok, Cancel, Yes, No, Close, Retry, Abort, Ignore, Custom };
@@ -16,6 +18,7 @@ struct TTaskDialogButton {
     QString caption;
     int modalResult = 0; // the value the dialog returns when this button is chosen
     bool isDefault = false;
+    QString hint; // the note under a command link's caption
 };
 
 struct TTaskDialogSpec {
@@ -30,6 +33,8 @@ struct TTaskDialogSpec {
     bool useCommonButtons = true;
     bool useCommandLinks = false;
     std::vector<TTaskDialogButton> buttons; // custom buttons or command links
+    bool enableHyperlinks = false;          // content links are live and reported below
+    std::function<void(const QString& url)> onHyperlinkClicked; // the dialog stays open
 };
 
 struct TFileDialogSpec {

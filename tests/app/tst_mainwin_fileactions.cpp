@@ -151,9 +151,11 @@ void TestMainWinFileActions::deleteBook() {
         QCOMPARE(s.task.text, question);
         QVERIFY(s.task.useCommandLinks && !s.task.useCommonButtons);
         QCOMPARE(s.task.buttons.size(), size_t(2));
-        QVERIFY(s.task.buttons[0].caption.startsWith(QStringLiteral("Remove\n")));
+        QCOMPARE(s.task.buttons[0].caption, QStringLiteral("Remove"));
+        QCOMPARE(s.task.buttons[0].hint, QStringLiteral("Remove the book from the catalogue."));
         QCOMPARE(s.task.buttons[0].modalResult, int(TModalResult::Yes));
-        QVERIFY(s.task.buttons[1].caption.startsWith(QStringLiteral("Keep\n")));
+        QCOMPARE(s.task.buttons[1].caption, QStringLiteral("Keep"));
+        QCOMPARE(s.task.buttons[1].hint, QStringLiteral("Keep the book in the catalogue."));
         QCOMPARE(s.task.expandButtonCaption, QStringLiteral("Technical Details"));
         QVERIFY(s.task.expandedText.endsWith(QStringLiteral("\r\n\r\n") +
                                              fx.path(QStringLiteral("Gone.book"))));

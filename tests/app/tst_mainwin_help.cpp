@@ -49,7 +49,11 @@ void TestMainWinHelp::aboutBox() {
                                   QStringLiteral("<a href=\"") + HelpTexts::WebAddress() +
                                   QStringLiteral("\">") + HelpTexts::WebAddress() +
                                   QStringLiteral("</a>"));
-        w->AboutHyperlinkClicked(HelpTexts::WebAddress());
+        QCOMPARE(s.task.icon, TMsgIcon::Application);
+        QVERIFY(s.task.enableHyperlinks);
+        // The dialog reports a clicked link; the window hands it to the shell.
+        QVERIFY(bool(s.task.onHyperlinkClicked));
+        s.task.onHyperlinkClicked(HelpTexts::WebAddress());
         QCOMPARE(fx.shell.opened, QStringList{HelpTexts::WebAddress()});
     } else {
         QCOMPARE(s.kind, QStringLiteral("message"));

@@ -1,7 +1,8 @@
 // The dialogs service with real Qt dialogs.
 #include "qtdialogs.h"
 
-#include <QCommandLinkButton>
+#include "qttaskdialog.h"
+
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -20,6 +21,7 @@ QMessageBox::Icon qtIcon(TMsgIcon icon) {
     case TMsgIcon::Question:
         return QMessageBox::Question;
     case TMsgIcon::None:
+    case TMsgIcon::Application:
         break;
     }
     return QMessageBox::NoIcon;
@@ -73,44 +75,7 @@ TModalResult TQtDialogs::MessageBox(const QString& caption, const QString& text,
 }
 
 int TQtDialogs::TaskDialog(const TTaskDialogSpec& spec) {
-    QMessageBox box(m_parent);
-    box.setWindowTitle(spec.caption);
-    box.setIcon(qtIcon(spec.icon));
-    box.setTextFormat(Qt::RichText);
-    QString body = QStringLiteral("<p><b>%1</b></p>").arg(spec.title.toHtmlEscaped());
-    if (!spec.text.isEmpty()) {
-        QString t = spec.text;
-        // Content may carry anchor markup; everything else is plain text.
-        if (!t.contains(QLatin1String("<a ")))
-            t = t.toHtmlEscaped();
-        body += QStringLiteral("<p>%1</p>").arg(t.replace(QLatin1String("\r\n"), QLatin1String("<br>")).replace(u'\n', QLatin1String("<br>")));
-    }
-    if (!spec.footerText.isEmpty())
-        body += QStringLiteral("<p><small>%1</small></p>").arg(spec.footerText.toHtmlEscaped());
-    box.setText(body);
-    box.setTextInteractionFlags(Qt::TextBrowserInteraction);
-    if (!spec.expandedText.isEmpty())
-        box.setDetailedText(spec.expandedText);
-    std::vector<std::pair<QAbstractButton*, int>> custom;
-    for (const TTaskDialogButton& b : spec.buttons) {
-        QAbstractButton* button = nullptr;
-        if (spec.useCommandLinks)
-            button = new QCommandLinkButton(b.caption);
-        else
-            button = new QPushButton(b.caption);
-        box.addButton(button, QMessageBox::AcceptRole);
-        if (b.isDefault)
-            if (auto* pb = qobject_cast<QPushButton*>(button))
-                box.setDefaultButton(pb);
-        custom.emplace_back(button, b.modalResult);
-    }
-    if (spec.useCommonButtons)
-        box.setStandardButtons(box.standardButtons() | qtButtons(spec.commonButtons));
-    const int r = box.exec();
-    for (const auto& [button, result] : custom)
-        if (box.clickedButton() == button)
-            return result;
-    return int(fromQt(r));
+    return ExecQtTaskDialog(spec, m_parent);
 }
 
 bool TQtDialogs::InputQuery(const QString& caption, const QString& prompt, QString& value) {
