@@ -40,8 +40,9 @@ std::vector<TCatalogueEntry> ListCatalogueDirectory(const QString& dir) {
         const size_t len = strlen(e->d_name);
         if (!endsWithBookExt(e->d_name, len))
             continue;
-        const QString name = QFile::decodeName(QByteArray(e->d_name, qsizetype(len)));
-        entries.push_back({name, name.left(name.size() - 5)});
+        // File names are UTF-8 here, as QFile::decodeName takes them.
+        const QString name = QString::fromUtf8(e->d_name, qsizetype(len));
+        entries.push_back({name, name.first(name.size() - 5)});
     }
     return entries;
 }
