@@ -1,7 +1,6 @@
 // Book files between disk and editor.
 #include "bookfile.h"
 
-#include "atomicsave.h"
 #include "bookversion.h"
 #include "inivalue.h"
 #include "platform/exceptions.h"
@@ -115,7 +114,7 @@ void SaveBookFile(const QString& path, const TBookEditorValues& values, const QD
         else
             ini.WriteBool(k.section, k.key, values.IsTranslation);
     }
-    SaveFileAtomically(path, ini.ToBytes());
+    SaveBytesAtomically(path, ini.ToBytes());
 }
 
 TBookRecord BookRecordFromFile(const QString& path) {

@@ -1,7 +1,6 @@
 // The old book-file format: its version test and its upgrade.
 #include "bookversion.h"
 
-#include "atomicsave.h"
 #include "bookvalues.h"
 #include "platform/exceptions.h"
 #include "platform/inifile.h"
@@ -89,7 +88,7 @@ bool UpgradeBookFile(const QString& path, const QString& programVersion) {
         QString text;
         for (const QString& l : std::as_const(lines))
             text += l + QStringLiteral("\r\n");
-        SaveFileAtomically(path, QByteArray(kUtf8Bom, 3) + text.toUtf8());
+        SaveBytesAtomically(path, QByteArray(kUtf8Bom, 3) + text.toUtf8());
         return true;
     }
     return false;

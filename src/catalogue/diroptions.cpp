@@ -1,7 +1,6 @@
 // The directory options file.
 #include "diroptions.h"
 
-#include "atomicsave.h"
 #include "cataloguelisting.h"
 #include "inivalue.h"
 #include "platform/inifile.h"
@@ -68,5 +67,5 @@ void WriteDirectoryOptions(const QString& catalogueDir, const TDirectoryOptions&
     ini.WriteBool(kReport, QStringLiteral("Microdata"), options.Microdata);
     ini.WriteBool(kReport, QStringLiteral("UseLangForTitle"), options.UseLangForTitle);
     ini.WriteString(kReport, QStringLiteral("DefaultLang"), OneLineIniValue(options.DefaultLang));
-    SaveFileAtomically(path, ini.ToBytes());
+    SaveBytesAtomically(path, ini.ToBytes());
 }

@@ -223,12 +223,20 @@ void TMemIniFile::UpdateFile() const {
 void SaveBytesAtomically(const QString& fileName, const QByteArray& bytes) {
     QSaveFile f(fileName);
     errno = 0;
-    if (!f.open(QIODevice::WriteOnly))
+    // Unbuffered, so that every write reaches the file at once and a short one is seen
+    // here: a buffered save can lose the error of its final flush and commit a cut file.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         RaiseLastOSError(errno ? errno : EACCES, fileName);
-    if (f.write(bytes) != bytes.size()) {
-        const int code = errno ? errno : EIO;
-        f.cancelWriting();
-        RaiseLastOSError(code, fileName);
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        errno = 0;
+        const qint64 n = f.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0) {
+            const int code = errno ? errno : EIO;
+            f.cancelWriting();
+            RaiseLastOSError(code, fileName);
+        }
+        done += qsizetype(n);
     }
     errno = 0;
     if (!f.commit())

@@ -176,18 +176,22 @@ TEST(IniFile, FailedSaveKeepsTheOldFileAndRaises) {
     gone.WriteString("S", "k", "v");
     EXPECT_THROW(gone.UpdateFile(), EInOutError);
 
-    // A disk that fills up half-way (a file-size limit stands in for it): the old bytes stay.
-    const QString path = dir.filePath("old.book");
-    const QByteArray old = kBom + "[S]\r\nk=old\r\n\r\n";
-    testutil::writeBytes(path, old);
-    TMemIniFile f(path);
-    f.WriteString("S", "k", QString(20000, u'x'));
-    {
-        FileSizeLimit limit(4096);
-        EXPECT_THROW(f.UpdateFile(), EInOutError);
+    // A disk that fills up half-way (a file-size limit stands in for it): the old bytes stay,
+    // for a small file (which a buffered writer would only flush at the end) and a large one.
+    for (const int size : {3000, 20000}) {
+        SCOPED_TRACE(size);
+        const QString path = dir.filePath("old.book");
+        const QByteArray old = kBom + "[S]\r\nk=old\r\n\r\n";
+        testutil::writeBytes(path, old);
+        TMemIniFile f(path);
+        f.WriteString("S", "k", QString(size, u'x'));
+        {
+            FileSizeLimit limit(2048);
+            EXPECT_THROW(f.UpdateFile(), EInOutError);
+        }
+        EXPECT_EQ(testutil::readBytes(path), old);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"old.book"});
     }
-    EXPECT_EQ(testutil::readBytes(path), old);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"old.book"});
 }
 
 TEST(IniFile, AFolderReadsAsNoFileAndCannotBeSavedOver) {
