@@ -62,9 +62,7 @@ QString BookIdOfPath(const QString& path) {
 }
 
 TMemIniFile ReadBookIni(const QString& path) {
-    // A folder whose name ends in ".book" is listed like a book; it holds no book text.
-    if (QFileInfo(path).isDir())
-        return TMemIniFile();
+    // A folder whose name ends in ".book" is listed like a book; the INI reads it as no file.
     return TMemIniFile(path);
 }
 

@@ -2,71 +2,18 @@
 #include "inifile.h"
 
 #include "exceptions.h"
+#include "filebytes.h"
 #include "intconv.h"
 #include "strutils.h"
 #include "textcodec.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-// One open, one fstat and (for a regular file) one read: a report reads thousands of books,
-// and every further system call per file shows in its time.
-static QByteArray readWholeFile(const QString& fileName, bool& exists) {
-    const QByteArray path = QFile::encodeName(fileName);
-    int fd;
-    do
-        fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
-    while (fd < 0 && errno == EINTR);
-    if (fd < 0) {
-        exists = !(errno == ENOENT || errno == ENOTDIR);
-        if (!exists)
-            return {};
-        RaiseLastOSError(errno, fileName);
-    }
-    exists = true;
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-    struct stat st {};
-    if (::fstat(fd, &st) != 0)
-        RaiseLastOSError(errno, fileName);
-    // A folder is not a file: like a missing file it reads as an INI without sections (and a
-    // save to it fails).
-    if (S_ISDIR(st.st_mode)) {
-        exists = false;
-        return {};
-    }
-    // Ask for one byte more than the size, so a file that did not grow ends in one read.
-    QByteArray bytes(qsizetype(S_ISREG(st.st_mode) ? st.st_size + 1 : 4096), Qt::Uninitialized);
-    qsizetype used = 0;
-    for (;;) {
-        if (used == bytes.size())
-            bytes.resize(bytes.size() * 2);
-        const ssize_t got = ::read(fd, bytes.data() + used, size_t(bytes.size() - used));
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            RaiseLastOSError(errno, fileName);
-        }
-        if (got == 0)
-            break;
-        used += got;
-        if (S_ISREG(st.st_mode) && used < bytes.size())
-            break; // a short read of a regular file is its end
-    }
-    bytes.truncate(used);
-    return bytes;
-}
 
 TMemIniFile::TMemIniFile(const QString& fileName) : m_fileName(fileName) {
     bool exists = false;
-    const QByteArray bytes = readWholeFile(fileName, exists);
+    const QByteArray bytes = ReadFileBytes(fileName, exists);
     if (exists)
         *this = FromBytes(bytes), m_fileName = fileName;
 }

@@ -1,10 +1,11 @@
 // A profile-style reader for single INI values.
 #include "profile.h"
 
+#include "exceptions.h"
+#include "filebytes.h"
 #include "strutils.h"
 #include "textcodec.h"
 
-#include <QFile>
 
 namespace {
 
@@ -22,10 +23,15 @@ QByteArrayView trimBytes(QByteArrayView s) {
 
 QString ReadProfileString(const QString& fileName, const QString& section, const QString& key,
                           const QString& def) {
-    QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly))
-        return def;
-    const QByteArray bytes = f.readAll();
+    QByteArray bytes;
+    try {
+        bool exists = false;
+        bytes = ReadFileBytes(fileName, exists);
+        if (!exists)
+            return def;
+    } catch (const Exception&) {
+        return def; // like the system's reader: a file that cannot be read has no values
+    }
     // The first key of that name, in the first section of that name that holds it, counts.
     bool inSection = false;
     qsizetype pos = 0;
