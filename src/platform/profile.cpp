@@ -6,7 +6,6 @@
 #include "strutils.h"
 #include "textcodec.h"
 
-
 namespace {
 
 // Blanks and tabs are what the system trims around names and values.
@@ -17,6 +16,24 @@ QByteArrayView trimBytes(QByteArrayView s) {
     while (e > b && static_cast<unsigned char>(s[e - 1]) <= 0x20)
         --e;
     return s.sliced(b, e - b);
+}
+
+// A name in the file against a wanted name: the bytes are ANSI text, compared without regard
+// to the case of A to Z, code unit by code unit.
+bool sameName(QByteArrayView bytes, QStringView wanted) {
+    if (bytes.size() != wanted.size())
+        return false;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        const char16_t c = b < 0x80 ? char16_t(b) : DecodeAnsi(bytes.sliced(i, 1))[0].unicode();
+        const char16_t w = wanted[i].unicode();
+        if (c == w)
+            continue;
+        const auto lower = [](char16_t x) { return x >= u'A' && x <= u'Z' ? char16_t(x + 32) : x; };
+        if (lower(c) != lower(w))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -38,7 +55,8 @@ QString ReadProfileString(const QString& fileName, const QString& section, const
     const qsizetype n = bytes.size();
     while (pos < n) {
         qsizetype e = pos;
-        while (e < n && bytes[e] != '\r' && bytes[e] != '\n')
+        const char* p = bytes.constData();
+        while (e < n && p[e] != '\r' && p[e] != '\n')
             ++e;
         const QByteArrayView line = trimBytes(QByteArrayView(bytes).sliced(pos, e - pos));
         pos = e + 1;
@@ -48,7 +66,7 @@ QString ReadProfileString(const QString& fileName, const QString& section, const
             const qsizetype close = line.indexOf(']');
             const QByteArrayView name =
                 trimBytes(close < 0 ? line.sliced(1) : line.sliced(1, close - 1));
-            inSection = SameTextAscii(DecodeAnsi(name), section);
+            inSection = sameName(name, section);
             continue;
         }
         if (!inSection)
@@ -56,7 +74,7 @@ QString ReadProfileString(const QString& fileName, const QString& section, const
         const qsizetype eq = line.indexOf('=');
         if (eq < 0)
             continue;
-        if (SameTextAscii(DecodeAnsi(trimBytes(line.first(eq))), key))
+        if (sameName(trimBytes(line.first(eq)), key))
             return DecodeAnsi(trimBytes(line.sliced(eq + 1)));
     }
     return def;
