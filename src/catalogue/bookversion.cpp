@@ -60,6 +60,11 @@ bool IsVersion10BookFile(const QString& path) {
         .startsWith(QLatin1String("1.0"));
 }
 
+bool IsVersion10BookBytes(QByteArrayView bytes) {
+    return ReadProfileStringFromBytes(bytes, kSectionFileInformation, kKeyProgramVersion)
+        .startsWith(QLatin1String("1.0"));
+}
+
 QStringList ReadUpgradeLines(const QByteArray& bytes) {
     const QByteArrayView b(bytes);
     QString text;

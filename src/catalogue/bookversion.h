@@ -2,6 +2,7 @@
 // current UTF-8 format (1.1).
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -9,6 +10,8 @@
 // never rejected; names without regard to case; a missing file or key is empty), begins
 // with "1.0". Writes nothing.
 bool IsVersion10BookFile(const QString& path);
+// The same test on a book file's bytes already read.
+bool IsVersion10BookBytes(QByteArrayView bytes);
 
 // The file's text as lines: a UTF-16 LE, UTF-16 BE or UTF-8 byte-order mark (tested in that
 // order) decides the encoding and is skipped; without one the bytes are Windows-1252. UTF-8

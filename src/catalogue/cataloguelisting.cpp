@@ -3,6 +3,8 @@
 
 #include "bookversion.h"
 #include "platform/collation.h"
+#include "platform/exceptions.h"
+#include "platform/filebytes.h"
 #include "platform/format.h"
 
 #include <QFile>
@@ -94,8 +96,16 @@ QString BookCountText(qsizetype count) {
 }
 
 bool CatalogueHasVersion10Books(const QString& dir, const std::vector<TCatalogueEntry>& entries) {
+    // The folder is opened once and each book read by its own name: this runs on every load
+    // of a catalogue, over every book.
+    const TFolderReader folder(dir);
+    QByteArray bytes;
     return std::any_of(entries.begin(), entries.end(), [&](const TCatalogueEntry& e) {
-        return IsVersion10BookFile(BookFileOfEntry(dir, e));
+        try {
+            return folder.ReadFile(e.fileName, bytes) && IsVersion10BookBytes(bytes);
+        } catch (const Exception&) {
+            return false; // the version test never fails: an unreadable file is no old book
+        }
     });
 }
 

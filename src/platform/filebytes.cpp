@@ -9,48 +9,84 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-QByteArray ReadFileBytes(const QString& fileName, bool& exists) {
+// Reads into `bytes`, reusing its allocation; false when there is no such file (or a folder).
+static bool readAt(int dirFd, const QString& fileName, const QString& reportedName,
+                   QByteArray& bytes) {
     const QByteArray path = QFile::encodeName(fileName);
     int fd;
     do
-        fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+        fd = ::openat(dirFd, path.constData(), O_RDONLY | O_CLOEXEC);
     while (fd < 0 && errno == EINTR);
     if (fd < 0) {
-        exists = !(errno == ENOENT || errno == ENOTDIR);
-        if (!exists)
-            return {};
-        RaiseLastOSError(errno, fileName);
+        if (errno == ENOENT || errno == ENOTDIR)
+            return false;
+        RaiseLastOSError(errno, reportedName);
     }
     struct Closer {
         int fd;
         ~Closer() { ::close(fd); }
     } closer{fd};
-    struct stat st {};
-    if (::fstat(fd, &st) != 0)
-        RaiseLastOSError(errno, fileName);
-    // A folder is not a file: it reads like a missing one (and writing to it fails).
-    exists = !S_ISDIR(st.st_mode);
-    if (!exists)
-        return {};
-    const bool regular = S_ISREG(st.st_mode);
-    // One byte more than the size, so that a file that did not grow ends in one read.
-    QByteArray bytes(qsizetype(regular ? st.st_size + 1 : 4096), Qt::Uninitialized);
+    // Most files the programs read whole are small: one read into a first block says all,
+    // and only a file that fills it is measured before reading on.
+    constexpr qsizetype kFirstBlock = 8192;
+    bytes.resize(kFirstBlock);
     qsizetype used = 0;
+    bool measured = false;
     for (;;) {
-        if (used == bytes.size())
-            bytes.resize(bytes.size() * 2);
+        if (used == bytes.size()) {
+            qsizetype want = bytes.size() * 2;
+            struct stat st {};
+            if (!measured && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size + 1 > want)
+                want = qsizetype(st.st_size + 1);
+            measured = true;
+            bytes.resize(want);
+        }
         const ssize_t got = ::read(fd, bytes.data() + used, size_t(bytes.size() - used));
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            RaiseLastOSError(errno, fileName);
+            // A folder opens but cannot be read: it is no file, like a missing one.
+            if (errno == EISDIR && used == 0)
+                return false;
+            RaiseLastOSError(errno, reportedName);
         }
         if (got == 0)
             break;
         used += got;
-        if (regular && used < bytes.size())
-            break; // a short read of a regular file is its end
+        // A read that does not fill the block has met the end of a file; the programs read
+        // files, not pipes, so no second read is spent on confirming it.
+        if (used < bytes.size())
+            break;
     }
     bytes.truncate(used);
+    return true;
+}
+
+QByteArray ReadFileBytes(const QString& fileName, bool& exists) {
+    QByteArray bytes;
+    exists = readAt(AT_FDCWD, fileName, fileName, bytes);
+    if (!exists)
+        bytes.clear();
     return bytes;
+}
+
+TFolderReader::TFolderReader(const QString& folder) : m_folder(folder) {
+    do
+        m_fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    while (m_fd < 0 && errno == EINTR);
+}
+
+TFolderReader::~TFolderReader() {
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+bool TFolderReader::ReadFile(const QString& name, QByteArray& bytes) const {
+    // A name with a folder in it would leave the folder; such a name names no file here.
+    if (m_fd < 0 || name.isEmpty() || name.contains(u'/'))
+        return false;
+    QString reported = m_folder;
+    if (!reported.endsWith(u'/'))
+        reported += u'/';
+    return readAt(m_fd, name, reported + name, bytes);
 }

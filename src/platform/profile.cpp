@@ -49,6 +49,11 @@ QString ReadProfileString(const QString& fileName, const QString& section, const
     } catch (const Exception&) {
         return def; // like the system's reader: a file that cannot be read has no values
     }
+    return ReadProfileStringFromBytes(bytes, section, key, def);
+}
+
+QString ReadProfileStringFromBytes(QByteArrayView bytes, const QString& section,
+                                   const QString& key, const QString& def) {
     // The first key of that name, in the first section of that name that holds it, counts.
     bool inSection = false;
     qsizetype pos = 0;
@@ -58,7 +63,7 @@ QString ReadProfileString(const QString& fileName, const QString& section, const
         const char* p = bytes.constData();
         while (e < n && p[e] != '\r' && p[e] != '\n')
             ++e;
-        const QByteArrayView line = trimBytes(QByteArrayView(bytes).sliced(pos, e - pos));
+        const QByteArrayView line = trimBytes(bytes.sliced(pos, e - pos));
         pos = e + 1;
         if (line.isEmpty() || line[0] == ';')
             continue;
