@@ -10,8 +10,15 @@
 #include <unistd.h>
 
 // Reads into `bytes`, reusing its allocation; false when there is no such file (or a folder).
-static bool readAt(int dirFd, const QString& fileName, const QString& reportedName,
-                   QByteArray& bytes) {
+[[noreturn]] static void raise(int code, const QString& fileName, const QString* folder) {
+    if (!folder)
+        RaiseLastOSError(code, fileName);
+    RaiseLastOSError(code, folder->endsWith(u'/') ? *folder + fileName : *folder + u'/' + fileName);
+}
+
+// `folder` names the folder a relative name is read from, for the error message only (built
+// only when there is an error: a scan reads thousands of files).
+static bool readAt(int dirFd, const QString& fileName, const QString* folder, QByteArray& bytes) {
     const QByteArray path = QFile::encodeName(fileName);
     int fd;
     do
@@ -20,7 +27,7 @@ static bool readAt(int dirFd, const QString& fileName, const QString& reportedNa
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR)
             return false;
-        RaiseLastOSError(errno, reportedName);
+        raise(errno, fileName, folder);
     }
     struct Closer {
         int fd;
@@ -48,7 +55,7 @@ static bool readAt(int dirFd, const QString& fileName, const QString& reportedNa
             // A folder opens but cannot be read: it is no file, like a missing one.
             if (errno == EISDIR && used == 0)
                 return false;
-            RaiseLastOSError(errno, reportedName);
+            raise(errno, fileName, folder);
         }
         if (got == 0)
             break;
@@ -64,7 +71,7 @@ static bool readAt(int dirFd, const QString& fileName, const QString& reportedNa
 
 QByteArray ReadFileBytes(const QString& fileName, bool& exists) {
     QByteArray bytes;
-    exists = readAt(AT_FDCWD, fileName, fileName, bytes);
+    exists = readAt(AT_FDCWD, fileName, nullptr, bytes);
     if (!exists)
         bytes.clear();
     return bytes;
@@ -85,8 +92,5 @@ bool TFolderReader::ReadFile(const QString& name, QByteArray& bytes) const {
     // A name with a folder in it would leave the folder; such a name names no file here.
     if (m_fd < 0 || name.isEmpty() || name.contains(u'/'))
         return false;
-    QString reported = m_folder;
-    if (!reported.endsWith(u'/'))
-        reported += u'/';
-    return readAt(m_fd, name, reported + name, bytes);
+    return readAt(m_fd, name, &m_folder, bytes);
 }
