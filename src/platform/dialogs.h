@@ -44,6 +44,7 @@ struct TFileDialogSpec {
     QString initialDir;
     QString fileName;
     bool mustExist = false;
+    bool pathMustExist = true; // the chosen file's folder must exist (every dialog here asks it)
     bool overwritePrompt = false;
 };
 

@@ -4,6 +4,7 @@
 #include "qttaskdialog.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -121,8 +122,18 @@ QString TQtDialogs::SaveFile(const TFileDialogSpec& spec) {
         d.setDefaultSuffix(spec.defaultExt);
     if (!spec.fileName.isEmpty())
         d.selectFile(spec.fileName);
-    return d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty() ? d.selectedFiles().first()
-                                                                        : QString();
+    for (;;) {
+        if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
+            return QString();
+        const QString file = d.selectedFiles().first();
+        const QString folder = QFileInfo(file).absolutePath();
+        if (!spec.pathMustExist || QFileInfo(folder).isDir())
+            return file;
+        // Like the open dialog's own check: a name in a folder that is not there is refused
+        // here, and the dialog comes back.
+        QMessageBox::warning(&d, d.windowTitle(),
+                             QStringLiteral("The folder \"%1\" does not exist.").arg(folder));
+    }
 }
 
 QString TQtDialogs::SelectFolder(const TFolderDialogSpec& spec) {
