@@ -9,10 +9,9 @@ bool AskYesNo(IConsole& console, QString& userAnswer) {
     for (;;) {
         console.WritePrompt(QStringLiteral("User> "));
         if (!console.ReadLine(userAnswer)) {
-            // Nobody will answer any more: end the prompt's line so that what follows starts
-            // a line of its own, and decline.
+            // Nobody will answer any more: decline, exactly as a piped "no" would (no echo, so
+            // what follows goes on after the prompt), and never ask again.
             userAnswer.clear();
-            console.WriteLine(QString());
             return false;
         }
         if (SameTextAscii(userAnswer, u"yes"))

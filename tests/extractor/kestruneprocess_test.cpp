@@ -86,7 +86,7 @@ TEST_F(KestruneProcess, NoInputAtAll) {
         {{"in.shelf"},
          "Param str: in.shelf\nReading file... Done\nNumber of lines in shelf: 4\nNumber of books "
          "in shelf: 0\n" +
-             kValid.toUtf8() + "User> \nPreliminary output directory: " + tmp.path().toUtf8() +
+             kValid.toUtf8() + "User> Preliminary output directory: " + tmp.path().toUtf8() +
              "\nDisplaying output directory selection GUI...\nSelect Directory to Extract "
              "to\nType the path of the folder, or nothing for \"" +
              tmp.path().toUtf8() + "\"; the end of input cancels.\nFolder> \nAborted by user.\n"},

@@ -27,8 +27,8 @@ TEST(AskYesNo, AnswersAndRetries) {
          "User> " + kAgain + kAgain + kAgain + kAgain + kAgain + kAgain,
          "Yes"},
         {{"yes\t", "n", "NO"}, false, "User> " + kAgain + kAgain, "NO"},
-        {{}, false, "User> \n", ""},
-        {{"maybe"}, false, "User> " + kAgain + "\n", ""},
+        {{}, false, "User> ", ""},
+        {{"maybe"}, false, "User> " + kAgain, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.input.join(u'|').toStdString());

@@ -229,9 +229,9 @@ TEST_F(RunStart, EndOfInputAnswersNoEverywhere) {
     testutil::writeBytes(out + "a.book", "old");
     EXPECT_EQ(
         Run({shelf}, {}).toStdString(),
-        Expand(Head(7, 1) + kValid + "User> \n" + kFolder +
+        Expand(Head(7, 1) + kValid + "User> " + kFolder +
                "Parsing file... Done.\nSaving book files... File \"%Oa.book\" already "
-               "exists. Do you want to overwrite the file?\nUser> \na.book skipped.\nDone.\n" +
+               "exists. Do you want to overwrite the file?\nUser> a.book skipped.\nDone.\n" +
                kPause)
             .toStdString());
     EXPECT_EQ(reads, 3);
@@ -242,7 +242,7 @@ TEST_F(RunStart, EndOfInputAnswersNoEverywhere) {
     EXPECT_EQ(Run({txt}, {}).toStdString(),
               Expand("Tarvisco Folianto Shelf Extractor Utility\n\nParam str: %Din.txt\nThe input "
                      "file \"in.txt\" has an unusual file extension (not \".shelf\"). Are you "
-                     "sure it is a bookshelf file?\nUser> \nAborted: A bookshelf file is "
+                     "sure it is a bookshelf file?\nUser> Aborted: A bookshelf file is "
                      "required as input.\n" +
                      kPause)
                   .toStdString());
@@ -251,7 +251,7 @@ TEST_F(RunStart, EndOfInputAnswersNoEverywhere) {
     EXPECT_EQ(Run({stray}, {"no"}).toStdString(),
               Expand(Head(5, 0) + kValid + "User> " + kFolder +
                      "Parsing file... Invalid shelf format: Text outside of book. Do you want to "
-                     "ignore the error and continue to parse the file?\nUser> \nAborted by "
+                     "ignore the error and continue to parse the file?\nUser> Aborted by "
                      "user.\n" +
                      kPause)
                   .toStdString());
