@@ -266,7 +266,9 @@ void TestMainWinFileActions::createShelf() {
     w->UpdateActions();
     QVERIFY(w->aCreateShelf->isEnabled());
 
+    w->FCatalogueDir.chop(1); // the command gives it its final delimiter back, for good
     QVERIFY(w->aCreateShelf->Execute()); // cancelled: nothing written, the book is
+    QCOMPARE(w->FCatalogueDir, fx.catalogue);
     QVERIFY(fx.readFile(QStringLiteral("One.book")).contains("Title=packed"));
     QCOMPARE(fx.dialogs.shown.back().kind, QStringLiteral("save"));
     QCOMPARE(fx.dialogs.shown.back().file.filter,
