@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -17,6 +18,9 @@ private slots:
     void newBookOnAFolderOfThatName();
     void renameBook();
     void duplicateBook();
+    void renameOrDuplicateFailure_data();
+    void renameOrDuplicateFailure();
+    void newBookAsksTheUpgradeQuestionAgain();
     void deleteBook_data();
     void deleteBook();
     void deleteFailure();
@@ -115,6 +119,63 @@ void TestMainWinFileActions::duplicateBook() {
     QCOMPARE(w->lbBooks->currentItem()->text(), QStringLiteral("Copy"));
 }
 
+void TestMainWinFileActions::renameOrDuplicateFailure_data() {
+    QTest::addColumn<bool>("rename");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("Rename...") << true
+                               << QStringLiteral("The operating system could not rename the file.");
+    QTest::newRow("Duplicate...") << false
+                                  << QStringLiteral(
+                                         "The operating system could not copy the file.");
+}
+
+void TestMainWinFileActions::renameOrDuplicateFailure() {
+    QFETCH(bool, rename);
+    QFETCH(QString, message);
+    TWindowFixture fx;
+    fx.writeBook(QStringLiteral("Open"), "o", "o");
+    fx.writeBook(QStringLiteral("Vanished"), "v", "v");
+    auto w = fx.make();
+    TWindowFixture::select(*w, QStringLiteral("Open"));
+    w->eTitle->setText(QStringLiteral("kept"));
+    {
+        const QSignalBlocker block(w->lbBooks);
+        w->lbBooks->setCurrentRow(1); // "Vanished", selected but not opened
+    }
+    QVERIFY(QFile::remove(fx.path(QStringLiteral("Vanished.book"))));
+    fx.dialogs.inputAnswers = {{true, QStringLiteral("Target")}};
+    QVERIFY((rename ? w->aRename : w->aDuplicate)->Execute());
+    QVERIFY(fx.readFile(QStringLiteral("Open.book")).contains("Title=kept")); // written first
+    QCOMPARE(fx.dialogs.shown.size(), size_t(2));
+    QCOMPARE(fx.dialogs.shown[0].inputValue, QStringLiteral("Vanished"));
+    const auto& s = fx.dialogs.shown[1];
+    QCOMPARE(s.kind, QStringLiteral("message"));
+    QCOMPARE(s.caption, QStringLiteral("Tarvisco Folianto"));
+    QCOMPARE(s.text, message);
+    QCOMPARE(s.icon, TMsgIcon::Error);
+    QCOMPARE(s.buttons, TMsgButtons::Ok);
+    QVERIFY(w->FBookFile.isEmpty());
+    QVERIFY(w->gpCataloguingData->isHidden() && !w->bkImg->isHidden());
+    QCOMPARE(w->lbBooks->count(), 1); // listed again from the disk
+    QCOMPARE(w->lbBooks->currentRow(), -1);
+    QVERIFY(!QFile::exists(fx.path(QStringLiteral("Target.book"))));
+}
+
+void TestMainWinFileActions::newBookAsksTheUpgradeQuestionAgain() {
+    TWindowFixture fx;
+    fx.writeFile(QStringLiteral("old.book"), "[File information]\r\nProgram version=1.0.0.0\r\n");
+    fx.dialogs.taskAnswers = {int(TModalResult::No)};
+    auto w = fx.make();
+    QCOMPARE(fx.dialogs.shown.size(), size_t(1));
+    QCOMPARE(fx.dialogs.shown[0].task.title, QStringLiteral("Old File Format"));
+    fx.dialogs.inputAnswers = {{true, QStringLiteral("Fresh")}};
+    fx.dialogs.taskAnswers = {int(TModalResult::No)};
+    QVERIFY(w->aNewItem->Execute());
+    QCOMPARE(fx.dialogs.shown.size(), size_t(3)); // question, input box, question again
+    QCOMPARE(fx.dialogs.shown[2].task.title, QStringLiteral("Old File Format"));
+    QCOMPARE(w->lbBooks->count(), 2);
+}
+
 void TestMainWinFileActions::deleteBook_data() {
     QTest::addColumn<bool>("taskDialogs");
     QTest::addColumn<int>("answer");
@@ -205,7 +266,9 @@ void TestMainWinFileActions::createShelf() {
     w->UpdateActions();
     QVERIFY(w->aCreateShelf->isEnabled());
 
+    w->FCatalogueDir.chop(1); // the command gives it its final delimiter back, for good
     QVERIFY(w->aCreateShelf->Execute()); // cancelled: nothing written, the book is
+    QCOMPARE(w->FCatalogueDir, fx.catalogue);
     QVERIFY(fx.readFile(QStringLiteral("One.book")).contains("Title=packed"));
     QCOMPARE(fx.dialogs.shown.back().kind, QStringLiteral("save"));
     QCOMPARE(fx.dialogs.shown.back().file.filter,
