@@ -5,5 +5,9 @@
 // library's own image; the start-up step replaces it by the system's pointing hand.
 static Qt::CursorShape g_handPoint = Qt::OpenHandCursor;
 
-Qt::CursorShape HandPointCursor() { return g_handPoint; }
-void SetHandPointCursor(Qt::CursorShape shape) { g_handPoint = shape; }
+Qt::CursorShape HandPointCursor() {
+    return g_handPoint;
+}
+void SetHandPointCursor(Qt::CursorShape shape) {
+    g_handPoint = shape;
+}

@@ -22,10 +22,10 @@ struct TTaskDialogButton {
 };
 
 struct TTaskDialogSpec {
-    QString caption;          // window title
-    QString title;            // main instruction
-    QString text;             // content (may hold <a href="...">...</a> links)
-    QString expandedText;     // the "Technical Details" part, when not empty
+    QString caption;      // window title
+    QString title;        // main instruction
+    QString text;         // content (may hold <a href="...">...</a> links)
+    QString expandedText; // the "Technical Details" part, when not empty
     QString expandButtonCaption;
     QString footerText;
     TMsgIcon icon = TMsgIcon::None;

@@ -9,4 +9,6 @@ QString ErrorBoxCaption() {
     return g_caption.isEmpty() ? QCoreApplication::applicationName() : g_caption;
 }
 
-void SetErrorBoxCaption(const QString& caption) { g_caption = caption; }
+void SetErrorBoxCaption(const QString& caption) {
+    g_caption = caption;
+}

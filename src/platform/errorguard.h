@@ -12,8 +12,7 @@
 QString ErrorBoxCaption();
 void SetErrorBoxCaption(const QString& caption);
 
-template <class F>
-void RunGuarded(IDialogs& dialogs, F&& body) noexcept {
+template <class F> void RunGuarded(IDialogs& dialogs, F&& body) noexcept {
     try {
         std::forward<F>(body)();
     } catch (const Exception& e) {

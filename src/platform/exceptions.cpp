@@ -3,8 +3,7 @@
 
 #include <cstring>
 
-Exception::Exception(QString message)
-    : m_message(std::move(message)), m_utf8(m_message.toUtf8()) {}
+Exception::Exception(QString message) : m_message(std::move(message)), m_utf8(m_message.toUtf8()) {}
 
 EInOutError::EInOutError(QString message, int errorCode)
     : Exception(std::move(message)), m_errorCode(errorCode) {}

@@ -20,7 +20,9 @@ QString Format(const QString& format, std::initializer_list<FormatArg> args) {
         } else if (d == u's' || d == u'S' || d == u'd' || d == u'D') {
             const bool wantText = d == u's' || d == u'S';
             if (next == args.end() || std::holds_alternative<QString>(*next) != wantText)
-                throw EConvertError(QStringLiteral("Format '%1' invalid or incompatible with argument").arg(format));
+                throw EConvertError(
+                    QStringLiteral("Format '%1' invalid or incompatible with argument")
+                        .arg(format));
             if (wantText)
                 out += std::get<QString>(*next);
             else

@@ -68,7 +68,7 @@ bool TryStrToInt(QStringView s, int32_t& value) {
 int32_t StrToInt(QStringView s) {
     int32_t v = 0;
     if (!TryStrToInt(s, v))
-        throw EConvertError(Format(QStringLiteral("''%s'' is not a valid integer value"),
-                                   {s.toString()}));
+        throw EConvertError(
+            Format(QStringLiteral("''%s'' is not a valid integer value"), {s.toString()}));
     return v;
 }

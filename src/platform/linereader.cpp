@@ -79,8 +79,8 @@ bool TextLineReader::ReadLineBytes(QByteArray& line) {
         return false;
     qsizetype searchFrom = m_pos;
     for (;;) {
-        const void* lf = std::memchr(m_buf.constData() + searchFrom, '\n',
-                                     size_t(m_buf.size() - searchFrom));
+        const void* lf =
+            std::memchr(m_buf.constData() + searchFrom, '\n', size_t(m_buf.size() - searchFrom));
         if (lf) {
             const qsizetype end = static_cast<const char*>(lf) - m_buf.constData();
             const bool ok = CleanLineBytes(QByteArrayView(m_buf).sliced(m_pos, end - m_pos), line);

@@ -52,8 +52,8 @@ QString ReadProfileString(const QString& fileName, const QString& section, const
     return ReadProfileStringFromBytes(bytes, section, key, def);
 }
 
-QString ReadProfileStringFromBytes(QByteArrayView bytes, const QString& section,
-                                   const QString& key, const QString& def) {
+QString ReadProfileStringFromBytes(QByteArrayView bytes, const QString& section, const QString& key,
+                                   const QString& def) {
     // The first key of that name, in the first section of that name that holds it, counts.
     bool inSection = false;
     qsizetype pos = 0;

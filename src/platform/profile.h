@@ -10,5 +10,5 @@ QString ReadProfileString(const QString& fileName, const QString& section, const
                           const QString& def = QString());
 
 // The same reading over bytes already read (for scans that read the files themselves).
-QString ReadProfileStringFromBytes(QByteArrayView bytes, const QString& section,
-                                   const QString& key, const QString& def = QString());
+QString ReadProfileStringFromBytes(QByteArrayView bytes, const QString& section, const QString& key,
+                                   const QString& def = QString());

@@ -1,8 +1,7 @@
 // A dialogs service for tests.
 #include "scripteddialogs.h"
 
-template <class T>
-static T take(std::deque<T>& q, T fallback) {
+template <class T> static T take(std::deque<T>& q, T fallback) {
     if (q.empty())
         return fallback;
     T v = std::move(q.front());

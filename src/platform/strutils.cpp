@@ -12,8 +12,12 @@ QString Trim(QStringView s) {
     return s.mid(b, e - b).toString();
 }
 
-static inline char16_t upperAscii(char16_t c) { return (c >= u'a' && c <= u'z') ? c - 32 : c; }
-static inline char16_t lowerAscii(char16_t c) { return (c >= u'A' && c <= u'Z') ? c + 32 : c; }
+static inline char16_t upperAscii(char16_t c) {
+    return (c >= u'a' && c <= u'z') ? c - 32 : c;
+}
+static inline char16_t lowerAscii(char16_t c) {
+    return (c >= u'A' && c <= u'Z') ? c + 32 : c;
+}
 
 QString UpperCaseAscii(QStringView s) {
     QString r(s.size(), Qt::Uninitialized);
@@ -43,6 +47,10 @@ bool SameTextAscii(QStringView a, QStringView b) {
     return a.size() == b.size() && CompareTextAscii(a, b) == 0;
 }
 
-int CompareTextLocale(const QString& a, const QString& b) { return UserCollator().compare(a, b); }
+int CompareTextLocale(const QString& a, const QString& b) {
+    return UserCollator().compare(a, b);
+}
 
-bool SameTextLocale(const QString& a, const QString& b) { return CompareTextLocale(a, b) == 0; }
+bool SameTextLocale(const QString& a, const QString& b) {
+    return CompareTextLocale(a, b) == 0;
+}

@@ -5,8 +5,7 @@ namespace {
 
 // Length of the well-formed sequence starting at p (1..4), or 0 with `bad` set to the length
 // of the maximal subpart to replace by one U+FFFD.
-inline int utf8Sequence(const unsigned char* p, const unsigned char* end, char32_t& cp,
-                        int& bad) {
+inline int utf8Sequence(const unsigned char* p, const unsigned char* end, char32_t& cp, int& bad) {
     const unsigned char b0 = p[0];
     int need;
     unsigned char lo = 0x80, hi = 0xBF;
@@ -51,8 +50,7 @@ inline int utf8Sequence(const unsigned char* p, const unsigned char* end, char32
     return need + 1;
 }
 
-template <bool Strict>
-bool decode(QByteArrayView bytes, QString& out) {
+template <bool Strict> bool decode(QByteArrayView bytes, QString& out) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* end = p + bytes.size();
     QString r(bytes.size(), Qt::Uninitialized);
@@ -87,10 +85,10 @@ bool decode(QByteArrayView bytes, QString& out) {
     return true;
 }
 
-const char16_t kCp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+const char16_t kCp1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                  0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                  0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                  0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 } // namespace
 
@@ -100,7 +98,9 @@ QString DecodeUtf8Lenient(QByteArrayView bytes) {
     return out;
 }
 
-bool DecodeUtf8Strict(QByteArrayView bytes, QString& out) { return decode<true>(bytes, out); }
+bool DecodeUtf8Strict(QByteArrayView bytes, QString& out) {
+    return decode<true>(bytes, out);
+}
 
 QString DecodeAnsi(QByteArrayView bytes) {
     QString r(bytes.size(), Qt::Uninitialized);

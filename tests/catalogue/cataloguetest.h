@@ -7,10 +7,8 @@
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
-#include <csignal>
 #include <gtest/gtest.h>
 #include <ostream>
-#include <sys/resource.h>
 
 class CatalogueTest : public ::testing::Test {
 protected:
@@ -24,26 +22,7 @@ protected:
     QByteArray get(const QString& name) const { return testutil::readBytes(path(name)); }
 };
 
-// While alive, no file may grow past `limit` bytes: writes beyond fail with EFBIG as on a
-// full disk (the signal that would end the process is ignored meanwhile).
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t limit) {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit r = m_old;
-        r.rlim_cur = limit;
-        setrlimit(RLIMIT_FSIZE, &r);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-};
+using testutil::FileSizeLimit;
 
 // Readable failure output for texts.
 inline void PrintTo(const QString& s, std::ostream* os) {

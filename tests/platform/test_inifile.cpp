@@ -14,25 +14,7 @@ namespace {
 
 const QByteArray kBom("\xEF\xBB\xBF");
 
-// Lowers the file-size limit for the scope, so writes beyond it fail as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit r = m_old;
-        r.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &r);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int);
-};
+using testutil::FileSizeLimit;
 
 TMemIniFile ini(const QByteArray& bytes) {
     return TMemIniFile::FromBytes(bytes);

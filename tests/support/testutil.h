@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
+#include <csignal>
+#include <sys/resource.h>
 
 namespace testutil {
 
@@ -15,5 +17,28 @@ void writeBytes(const QString& path, const QByteArray& bytes);
 QString sharedDataFile(const QString& name);
 // Path of a fixture in tests/data.
 QString fixture(const QString& name);
+
+// While alive, no file may grow past `limit` bytes: writes beyond fail with EFBIG as on a
+// full disk (the signal that would end the process is ignored meanwhile). Works as root too.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t limit) {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit r = m_old;
+        r.rlim_cur = limit;
+        setrlimit(RLIMIT_FSIZE, &r);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+};
 
 } // namespace testutil
