@@ -238,6 +238,15 @@ bool TmainFrm::event(QEvent* e) {
     return QMainWindow::event(e);
 }
 
+bool TmainFrm::isActionShortcut(const QKeyEvent* k) const {
+    const QKeySequence typed(k->keyCombination());
+    for (const TAction* a : ActionList)
+        if (!a->shortcut().isEmpty() && a->isEnabled() &&
+            a->shortcut().matches(typed) == QKeySequence::ExactMatch)
+            return true;
+    return false;
+}
+
 bool TmainFrm::eventFilter(QObject* watched, QEvent* e) {
     auto* w = qobject_cast<QWidget*>(watched);
     switch (e->type()) {
@@ -250,6 +259,12 @@ bool TmainFrm::eventFilter(QObject* watched, QEvent* e) {
                                60000);
             return true;
         }
+        break;
+    case QEvent::ShortcutOverride:
+        // An edit would take some of the window's shortcuts as its own editing keys (Ctrl+E
+        // as end of line on X11); the window's commands come first, as everywhere else.
+        if (w && w->window() == this && isActionShortcut(static_cast<QKeyEvent*>(e)))
+            return true; // left unaccepted, so the shortcut runs
         break;
     case QEvent::Enter:
         if (w && w->window() == this)

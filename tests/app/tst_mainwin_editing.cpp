@@ -255,6 +255,10 @@ void TestMainWinEditing::shortcuts() {
     QCOMPARE(w->FBookFile, fx.path(QStringLiteral("b.book")));
     QTest::keyClick(w->lbBooks, Qt::Key_Left, Qt::AltModifier);
     QCOMPARE(w->FBookFile, fx.path(QStringLiteral("a.book")));
+    // In an edit too: a window command comes before the edit's own keys (Ctrl+E on X11).
+    w->eTitle->setFocus();
+    QTest::keyClick(w->eTitle, Qt::Key_E, Qt::ControlModifier);
+    QCOMPARE(fx.shell.opened, QStringList{fx.catalogue});
 }
 
 void TestMainWinEditing::hintPanel() {
