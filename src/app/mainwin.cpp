@@ -48,8 +48,16 @@ TmainFrm::TmainFrm(TMainServices services, QWidget* parent)
     ShowBookEditor(false);
 
     qApp->installEventFilter(this);
-    connect(lbBooks, &QListWidget::itemSelectionChanged, this,
-            [this] { guarded([this] { lbBooksClick(); }); });
+    connect(lbBooks, &QListWidget::itemSelectionChanged, this, [this] {
+        m_listSelectionChanged = true;
+        guarded([this] { lbBooksClick(); });
+    });
+    // A click on the item that is already selected opens it too (after a failed write-back
+    // or load this tries again); a click that changed the selection has opened it already.
+    connect(lbBooks, &QListWidget::itemClicked, this, [this] {
+        if (!m_listSelectionChanged)
+            guarded([this] { lbBooksClick(); });
+    });
     connect(MainPageControl, &QTabWidget::currentChanged, this, [this](int index) {
         if (index == 0)
             guarded([this] { TabSheet1Show(); });
@@ -275,6 +283,10 @@ bool TmainFrm::eventFilter(QObject* watched, QEvent* e) {
             QWidget* under = QApplication::widgetAt(QCursor::pos());
             ApplicationEvents1Hint(under && under->window() == this ? hintOf(under) : QString());
         }
+        break;
+    case QEvent::MouseButtonPress:
+        if (watched == lbBooks->viewport())
+            m_listSelectionChanged = false;
         break;
     case QEvent::KeyPress:
         if (watched == lbBooks) {

@@ -236,4 +236,6 @@ private:
     TMainServices m_services;
     bool m_shown = false;
     bool m_destroyed = false;
+    // Whether the list's selection changed since the last mouse press on it.
+    bool m_listSelectionChanged = false;
 };

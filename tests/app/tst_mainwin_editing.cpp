@@ -140,6 +140,17 @@ void TestMainWinEditing::writeBackFailureKeepsTheOpenBook() {
     QCOMPARE(fx.errors().size(), 1);
     QCOMPARE(w->FBookFile, fx.path(QStringLiteral("A.book")));
     QCOMPARE(w->eTitle->text(), QStringLiteral("Alpha"));
+
+    // Clicking the selected book again tries again; once the folder is back it opens.
+    TWindowFixture::show(*w);
+    QVERIFY(QDir().mkpath(fx.catalogue));
+    fx.writeBook(QStringLiteral("B"), "Bo", "Beta");
+    const QRect row = w->lbBooks->visualItemRect(w->lbBooks->item(1));
+    QTest::mouseClick(w->lbBooks->viewport(), Qt::LeftButton, {}, row.center());
+    QCOMPARE(fx.errors().size(), 1);
+    QCOMPARE(w->FBookFile, fx.path(QStringLiteral("B.book")));
+    QCOMPARE(w->eTitle->text(), QStringLiteral("Beta"));
+    QVERIFY(!fx.readFile(QStringLiteral("A.book")).isEmpty()); // written back first
 }
 
 void TestMainWinEditing::multiLineCommentsRoundTrip() {
