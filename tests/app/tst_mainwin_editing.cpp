@@ -295,10 +295,9 @@ void TestMainWinEditing::hintPanel() {
     QCoreApplication::sendEvent(w->eTitle, &help);
     QVERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), w->eTitle->toolTip());
-    QToolTip::hideText();
-    QTRY_VERIFY(!QToolTip::isVisible());
-    QVERIFY(w->aHints->Execute());
+    QVERIFY(w->aHints->Execute()); // switching them off takes the one that is up away
     QVERIFY(!w->ShowHints);
+    QTRY_VERIFY(!QToolTip::isVisible());
     QCoreApplication::sendEvent(w->eTitle, &help);
     QVERIFY(!QToolTip::isVisible());
     enter(w->eTitle);
