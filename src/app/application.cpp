@@ -9,11 +9,14 @@
 #include "platform/registrystore.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int RunApplication(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvisco Folianto"));
     SetErrorBoxCaption(QStringLiteral("Tarvisco Folianto"));
+    // The program icon is the application's icon: the about box shows it.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/folianto/mainicon.png")));
 
     TQtDialogs dialogs;
     TRegistryStore registry(TRegistryStore::DefaultFolder());

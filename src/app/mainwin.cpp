@@ -48,8 +48,16 @@ TmainFrm::TmainFrm(TMainServices services, QWidget* parent)
     ShowBookEditor(false);
 
     qApp->installEventFilter(this);
-    connect(lbBooks, &QListWidget::itemSelectionChanged, this,
-            [this] { guarded([this] { lbBooksClick(); }); });
+    connect(lbBooks, &QListWidget::itemSelectionChanged, this, [this] {
+        m_listSelectionChanged = true;
+        guarded([this] { lbBooksClick(); });
+    });
+    // A click on the item that is already selected opens it too (after a failed write-back
+    // or load this tries again); a click that changed the selection has opened it already.
+    connect(lbBooks, &QListWidget::itemClicked, this, [this] {
+        if (!m_listSelectionChanged)
+            guarded([this] { lbBooksClick(); });
+    });
     connect(MainPageControl, &QTabWidget::currentChanged, this, [this](int index) {
         if (index == 0)
             guarded([this] { TabSheet1Show(); });
@@ -238,6 +246,15 @@ bool TmainFrm::event(QEvent* e) {
     return QMainWindow::event(e);
 }
 
+bool TmainFrm::isActionShortcut(const QKeyEvent* k) const {
+    const QKeySequence typed(k->keyCombination());
+    for (const TAction* a : ActionList)
+        if (!a->shortcut().isEmpty() && a->isEnabled() &&
+            a->shortcut().matches(typed) == QKeySequence::ExactMatch)
+            return true;
+    return false;
+}
+
 bool TmainFrm::eventFilter(QObject* watched, QEvent* e) {
     auto* w = qobject_cast<QWidget*>(watched);
     switch (e->type()) {
@@ -251,6 +268,12 @@ bool TmainFrm::eventFilter(QObject* watched, QEvent* e) {
             return true;
         }
         break;
+    case QEvent::ShortcutOverride:
+        // An edit would take some of the window's shortcuts as its own editing keys (Ctrl+E
+        // as end of line on X11); the window's commands come first, as everywhere else.
+        if (w && w->window() == this && isActionShortcut(static_cast<QKeyEvent*>(e)))
+            return true; // left unaccepted, so the shortcut runs
+        break;
     case QEvent::Enter:
         if (w && w->window() == this)
             ApplicationEvents1Hint(hintOf(w));
@@ -260,6 +283,10 @@ bool TmainFrm::eventFilter(QObject* watched, QEvent* e) {
             QWidget* under = QApplication::widgetAt(QCursor::pos());
             ApplicationEvents1Hint(under && under->window() == this ? hintOf(under) : QString());
         }
+        break;
+    case QEvent::MouseButtonPress:
+        if (watched == lbBooks->viewport())
+            m_listSelectionChanged = false;
         break;
     case QEvent::KeyPress:
         if (watched == lbBooks) {

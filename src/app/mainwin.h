@@ -18,6 +18,7 @@
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -223,6 +224,8 @@ private:
                            int span = 1);
     void setHint(QWidget* w, const QString& hint);
     QString hintOf(QWidget* w) const;
+    // Whether the key is the shortcut of one of the window's enabled commands.
+    bool isActionShortcut(const QKeyEvent* k) const;
     // The naming rule's input box loop; false when cancelled, else fileName is accepted.
     bool askBookName(const QString& caption, const QString& prompt, QString value,
                      QString& fileName);
@@ -233,4 +236,6 @@ private:
     TMainServices m_services;
     bool m_shown = false;
     bool m_destroyed = false;
+    // Whether the list's selection changed since the last mouse press on it.
+    bool m_listSelectionChanged = false;
 };

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QStatusBar>
+#include <QToolTip>
 
 void TmainFrm::aPrevUpdate() {
     aPrev->setEnabled(SelectedRow() > 0);
@@ -56,6 +57,8 @@ void TmainFrm::aStatusUpdate() {
 
 void TmainFrm::aHintsExecute() {
     ShowHints = !ShowHints;
+    if (!ShowHints)
+        QToolTip::hideText(); // a popup hint that is up goes at once
 }
 
 void TmainFrm::aHintsUpdate() {

@@ -359,8 +359,8 @@ QWidget* TmainFrm::buildLinksPage() {
     mFormatLegend2 = named(new QPlainTextEdit(page), "mFormatLegend2");
     mFormatLegend2->setReadOnly(true);
     mFormatLegend2->setLineWrapMode(QPlainTextEdit::NoWrap);
-    mFormatLegend2->setTabStopDistance(56);
-    mFormatLegend2->setFixedWidth(250);
+    mFormatLegend2->setTabStopDistance(64);
+    mFormatLegend2->setFixedWidth(280);
     SetMemoLines(mFormatLegend2, LinkFormatLegendLines());
     h->addWidget(mFormatLegend2);
     return page;

@@ -140,6 +140,17 @@ void TestMainWinEditing::writeBackFailureKeepsTheOpenBook() {
     QCOMPARE(fx.errors().size(), 1);
     QCOMPARE(w->FBookFile, fx.path(QStringLiteral("A.book")));
     QCOMPARE(w->eTitle->text(), QStringLiteral("Alpha"));
+
+    // Clicking the selected book again tries again; once the folder is back it opens.
+    TWindowFixture::show(*w);
+    QVERIFY(QDir().mkpath(fx.catalogue));
+    fx.writeBook(QStringLiteral("B"), "Bo", "Beta");
+    const QRect row = w->lbBooks->visualItemRect(w->lbBooks->item(1));
+    QTest::mouseClick(w->lbBooks->viewport(), Qt::LeftButton, {}, row.center());
+    QCOMPARE(fx.errors().size(), 1);
+    QCOMPARE(w->FBookFile, fx.path(QStringLiteral("B.book")));
+    QCOMPARE(w->eTitle->text(), QStringLiteral("Beta"));
+    QVERIFY(!fx.readFile(QStringLiteral("A.book")).isEmpty()); // written back first
 }
 
 void TestMainWinEditing::multiLineCommentsRoundTrip() {
@@ -255,6 +266,10 @@ void TestMainWinEditing::shortcuts() {
     QCOMPARE(w->FBookFile, fx.path(QStringLiteral("b.book")));
     QTest::keyClick(w->lbBooks, Qt::Key_Left, Qt::AltModifier);
     QCOMPARE(w->FBookFile, fx.path(QStringLiteral("a.book")));
+    // In an edit too: a window command comes before the edit's own keys (Ctrl+E on X11).
+    w->eTitle->setFocus();
+    QTest::keyClick(w->eTitle, Qt::Key_E, Qt::ControlModifier);
+    QCOMPARE(fx.shell.opened, QStringList{fx.catalogue});
 }
 
 void TestMainWinEditing::hintPanel() {
@@ -280,10 +295,9 @@ void TestMainWinEditing::hintPanel() {
     QCoreApplication::sendEvent(w->eTitle, &help);
     QVERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), w->eTitle->toolTip());
-    QToolTip::hideText();
-    QTRY_VERIFY(!QToolTip::isVisible());
-    QVERIFY(w->aHints->Execute());
+    QVERIFY(w->aHints->Execute()); // switching them off takes the one that is up away
     QVERIFY(!w->ShowHints);
+    QTRY_VERIFY(!QToolTip::isVisible());
     QCoreApplication::sendEvent(w->eTitle, &help);
     QVERIFY(!QToolTip::isVisible());
     enter(w->eTitle);
