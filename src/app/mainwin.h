@@ -226,6 +226,9 @@ private:
     QString hintOf(QWidget* w) const;
     // Whether the key is the shortcut of one of the window's enabled commands.
     bool isActionShortcut(const QKeyEvent* k) const;
+    // After Rename... or Duplicate...: reload, then open the new book or say what went wrong.
+    void OpenRenamedOrCopiedBook(bool done, const QString& f, const QString& notFound,
+                                 const QString& failed);
     // The naming rule's input box loop; false when cancelled, else fileName is accepted.
     bool askBookName(const QString& caption, const QString& prompt, QString value,
                      QString& fileName);

@@ -44,23 +44,8 @@ void TmainFrm::aRenameExecute() {
     if (!askBookName(RenameCaption(), RenamePrompt(), entry.listedName, f))
         return;
     FBookFile.clear();
-    if (MoveBookFile(FCatalogueDir, entry.fileName, f)) {
-        LoadCatalogue();
-        const qsizetype i = IndexOfListedName(ListedNames(FEntries), listedNameOf(f));
-        if (i >= 0) {
-            SelectBook(int(i));
-            lbBooksClick();
-        } else {
-            m_services.dialogs.MessageBox(windowTitle(), RenamedButNotFoundMessage(),
-                                          TMsgIcon::Error, TMsgButtons::Ok);
-            ShowBookEditor(false);
-        }
-    } else {
-        LoadCatalogue();
-        ShowBookEditor(false);
-        m_services.dialogs.MessageBox(windowTitle(), RenameFailedMessage(), TMsgIcon::Error,
-                                      TMsgButtons::Ok);
-    }
+    OpenRenamedOrCopiedBook(MoveBookFile(FCatalogueDir, entry.fileName, f), f,
+                            RenamedButNotFoundMessage(), RenameFailedMessage());
 }
 
 void TmainFrm::aDuplicateExecute() {
@@ -73,22 +58,25 @@ void TmainFrm::aDuplicateExecute() {
     if (!askBookName(RenameCaption(), DuplicatePrompt(), entry.listedName, f))
         return;
     FBookFile.clear();
-    if (CopyBookFile(FCatalogueDir, entry.fileName, f)) {
-        LoadCatalogue();
-        const qsizetype i = IndexOfListedName(ListedNames(FEntries), listedNameOf(f));
-        if (i >= 0) {
-            SelectBook(int(i));
-            lbBooksClick();
-        } else {
-            m_services.dialogs.MessageBox(windowTitle(), CopiedButNotFoundMessage(),
-                                          TMsgIcon::Error, TMsgButtons::Ok);
-            ShowBookEditor(false);
-        }
-    } else {
-        LoadCatalogue();
+    OpenRenamedOrCopiedBook(CopyBookFile(FCatalogueDir, entry.fileName, f), f,
+                            CopiedButNotFoundMessage(), CopyFailedMessage());
+}
+
+void TmainFrm::OpenRenamedOrCopiedBook(bool done, const QString& f, const QString& notFound,
+                                       const QString& failed) {
+    LoadCatalogue();
+    if (!done) {
         ShowBookEditor(false);
-        m_services.dialogs.MessageBox(windowTitle(), CopyFailedMessage(), TMsgIcon::Error,
-                                      TMsgButtons::Ok);
+        m_services.dialogs.MessageBox(windowTitle(), failed, TMsgIcon::Error, TMsgButtons::Ok);
+        return;
+    }
+    const qsizetype i = IndexOfListedName(ListedNames(FEntries), listedNameOf(f));
+    if (i >= 0) {
+        SelectBook(int(i));
+        lbBooksClick();
+    } else {
+        m_services.dialogs.MessageBox(windowTitle(), notFound, TMsgIcon::Error, TMsgButtons::Ok);
+        ShowBookEditor(false);
     }
 }
 
