@@ -50,27 +50,17 @@ std::vector<TCatalogueEntry> ListCatalogueDirectory(const QString& dir) {
 }
 
 void SortCatalogueEntries(std::vector<TCatalogueEntry>& entries) {
-    // Sort keys once per name: comparing keys is far cheaper than collating names anew.
+    // Collating two names directly is cheap for the usual Latin names (the collator has a
+    // fast path for them), far cheaper than making a full sort key for every name first.
     const QCollator& collator = UserCollator();
-    std::vector<QCollatorSortKey> keys;
-    std::vector<size_t> order(entries.size());
-    keys.reserve(entries.size());
-    for (size_t i = 0; i < entries.size(); ++i) {
-        keys.push_back(collator.sortKey(entries[i].listedName));
-        order[i] = i;
-    }
-    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        if (const int c = keys[a].compare(keys[b]))
-            return c < 0;
-        if (const int c = QString::compare(entries[a].listedName, entries[b].listedName))
-            return c < 0;
-        return entries[a].fileName < entries[b].fileName;
-    });
-    std::vector<TCatalogueEntry> sorted;
-    sorted.reserve(entries.size());
-    for (const size_t i : order)
-        sorted.push_back(std::move(entries[i]));
-    entries = std::move(sorted);
+    std::sort(entries.begin(), entries.end(),
+              [&](const TCatalogueEntry& a, const TCatalogueEntry& b) {
+                  if (const int c = collator.compare(a.listedName, b.listedName))
+                      return c < 0;
+                  if (const int c = QString::compare(a.listedName, b.listedName))
+                      return c < 0;
+                  return a.fileName < b.fileName;
+              });
 }
 
 std::vector<TCatalogueEntry> ListCatalogue(const QString& dir) {

@@ -6,6 +6,8 @@
 #include "strutils.h"
 #include "textcodec.h"
 
+#include <cstring>
+
 namespace {
 
 // Blanks and tabs are what the system trims around names and values.
@@ -55,26 +57,34 @@ QString ReadProfileString(const QString& fileName, const QString& section, const
 QString ReadProfileStringFromBytes(QByteArrayView bytes, const QString& section, const QString& key,
                                    const QString& def) {
     // The first key of that name, in the first section of that name that holds it, counts.
+    // Outside the wanted section only a line's first character matters, so most lines are
+    // passed over without being trimmed or split.
     bool inSection = false;
-    qsizetype pos = 0;
+    const char* const p = bytes.constData();
     const qsizetype n = bytes.size();
+    qsizetype pos = 0;
     while (pos < n) {
-        qsizetype e = pos;
-        const char* p = bytes.constData();
-        while (e < n && p[e] != '\r' && p[e] != '\n')
-            ++e;
-        const QByteArrayView line = trimBytes(bytes.sliced(pos, e - pos));
-        pos = e + 1;
-        if (line.isEmpty() || line[0] == ';')
-            continue;
-        if (line[0] == '[') {
+        // Blanks, controls and line ends before a line's text: empty lines vanish here.
+        while (pos < n && static_cast<unsigned char>(p[pos]) <= 0x20)
+            ++pos;
+        if (pos >= n)
+            break;
+        const void* lf = std::memchr(p + pos, '\n', size_t(n - pos));
+        qsizetype e = lf ? static_cast<const char*>(lf) - p : n;
+        if (const void* cr = std::memchr(p + pos, '\r', size_t(e - pos)))
+            e = static_cast<const char*>(cr) - p;
+        const char first = p[pos];
+        const QByteArrayView line =
+            (first == '[' || inSection) ? trimBytes(bytes.sliced(pos, e - pos)) : QByteArrayView();
+        pos = e;
+        if (first == '[') {
             const qsizetype close = line.indexOf(']');
             const QByteArrayView name =
                 trimBytes(close < 0 ? line.sliced(1) : line.sliced(1, close - 1));
             inSection = sameName(name, section);
             continue;
         }
-        if (!inSection)
+        if (!inSection || first == ';')
             continue;
         const qsizetype eq = line.indexOf('=');
         if (eq < 0)
