@@ -36,6 +36,8 @@ QString withoutTimeZone(const QString& format) {
     return out;
 }
 
+constexpr QChar kCommentBreak = QChar(0x2028);
+
 QString invalidTextMessage(const char* format, const QString& path) {
     return Format(QString::fromUtf8(format), {path});
 }
@@ -61,6 +63,17 @@ QString BookIdOfPath(const QString& path) {
     return dot < 0 ? name : name.left(dot);
 }
 
+QString CommentsForFile(const QString& comments) {
+    QString stored = comments;
+    stored.replace(QLatin1String("\r\n"), QString(kCommentBreak));
+    return stored.replace(u'\n', kCommentBreak).replace(u'\r', kCommentBreak);
+}
+
+QString CommentsFromFile(const QString& stored) {
+    QString comments = stored;
+    return comments.replace(kCommentBreak, QLatin1String("\r\n"));
+}
+
 TMemIniFile ReadBookIni(const QString& path) {
     // A folder whose name ends in ".book" is listed like a book; the INI reads it as no file.
     return TMemIniFile(path);
@@ -74,6 +87,7 @@ TBookEditorValues BookEditorValuesFromIni(const TMemIniFile& ini) {
         else
             v.IsTranslation = ini.ReadBool(k.section, k.key, false);
     }
+    v.Comments = CommentsFromFile(v.Comments);
     return v;
 }
 
@@ -106,9 +120,11 @@ void SaveBookFile(const QString& path, const TBookEditorValues& values, const QD
     ini.WriteString(kSectionFileInformation, kKeyCreatedBy, kCreatedByValue);
     ini.WriteString(kSectionFileInformation, kKeyProgramVersion, programVersion);
     ini.WriteString(kSectionFileInformation, kKeyLastWritten, LastWrittenText(now, format));
+    TBookEditorValues stored = values;
+    stored.Comments = CommentsForFile(values.Comments);
     for (const TBookKey& k : BookEditorKeys()) {
         if (k.value)
-            ini.WriteString(k.section, k.key, OneLineIniValue(values.*k.value));
+            ini.WriteString(k.section, k.key, OneLineIniValue(stored.*k.value));
         else
             ini.WriteBool(k.section, k.key, values.IsTranslation);
     }
@@ -125,6 +141,7 @@ TBookRecord BookRecordFromFile(const QString& path) {
             r.TranslationMark =
                 ini.ReadBool(k.section, k.key, false) ? SResTranslation() : QString();
     }
+    r.Comments = CommentsFromFile(r.Comments);
     r.ID = BookIdOfPath(path);
     return r;
 }

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTabWidget>
@@ -167,6 +168,18 @@ void TestMainWinEditing::multiLineCommentsRoundTrip() {
     QVERIFY(file.contains(QStringLiteral("Comments=first line\u2028second line\r\n")));
     TWindowFixture::select(*w, QStringLiteral("A"));
     QCOMPARE(w->mComments->toPlainText(), QStringLiteral("first line\nsecond line"));
+
+    // A report, read from the file, gives the comment the preview shows.
+    w->eFormat->setEditText(QStringLiteral("%c"));
+    w->eBeforeItem->clear();
+    w->eAfterItem->clear();
+    w->eBeforeReport->clear();
+    w->eAfterReport->clear();
+    w->rbSelectedItem->setChecked(true);
+    w->ItemPropChange();
+    QVERIFY(w->aGenClipbrd->Execute());
+    QCOMPARE(fx.clipboard.Text(), QStringLiteral("first line\r\nsecond line\r\n"));
+    QCOMPARE(w->FRecord.Comments, QStringLiteral("first line\r\nsecond line"));
 
     w->mComments->setPlainText(QStringLiteral("one line; exactly = as typed"));
     TWindowFixture::select(*w, QStringLiteral("B"));
