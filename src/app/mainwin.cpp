@@ -8,8 +8,10 @@
 #include "app/linklabel.h"
 #include "app/namedmutex.h"
 #include "app/registrysettings.h"
+#include "catalogue/fileactions.h"
 #include "platform/dialogs.h"
 #include "platform/errorguard.h"
+#include "platform/filenames.h"
 #include "platform/registry.h"
 
 #include <QAbstractEventDispatcher>
@@ -150,13 +152,12 @@ void TmainFrm::FormShow() {
         return;
     FCatalogueDir = WithPathDelimiter(a.absolutePath());
     LoadCatalogue();
-    const QString name = a.completeBaseName();
-    for (int i = 0; i < lbBooks->count(); ++i) {
-        if (lbBooks->item(i)->text().compare(name, Qt::CaseInsensitive) == 0) {
-            SelectBook(i);
-            lbBooksClick();
-            return;
-        }
+    // The book of that very name, or else one whose name differs in letter case only.
+    const qsizetype i = IndexOfListedName(ListedNames(FEntries), a.completeBaseName());
+    if (i >= 0) {
+        SelectBook(int(i));
+        lbBooksClick();
+        return;
     }
     m_services.dialogs.MessageBox(
         windowTitle(),
@@ -328,8 +329,8 @@ void TmainFrm::lbBooksClick() {
     if (row < 0)
         return;
     const QString p = BookFileOfRow(row);
-    const QLocale locale = QLocale::system();
-    if (locale.toLower(p) == locale.toLower(FBookFile))
+    // Names that differ in letter case are two books on this file system.
+    if (SameFileName(p, FBookFile))
         return;
     if (!FBookFile.isEmpty())
         SaveBookFile();

@@ -25,6 +25,7 @@ private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void selectingOpensAndWritesBack();
     void clickingTheOpenBookAgainKeepsIt();
+    void namesThatDifferInCaseAreTwoBooks();
     void faultyFormatIsShownAndTheProgramGoesOn();
     void faultyLinkLineKeepsTheLinesAbove();
     void writeBackFailureKeepsTheOpenBook();
@@ -82,6 +83,28 @@ void TestMainWinEditing::clickingTheOpenBookAgainKeepsIt() {
     w->lbBooksClick();
     QCOMPARE(w->eTitle->text(), QStringLiteral("edited"));
     QCOMPARE(fx.readFile(QStringLiteral("A.book")), before);
+}
+
+void TestMainWinEditing::namesThatDifferInCaseAreTwoBooks() {
+    TWindowFixture fx;
+    fx.writeBook(QStringLiteral("Eco"), "Umberto Eco", "Upper");
+    fx.writeBook(QStringLiteral("eco"), "eco", "Lower");
+    auto w = fx.make();
+    QCOMPARE(w->lbBooks->count(), 2);
+    TWindowFixture::select(*w, QStringLiteral("Eco"));
+    QCOMPARE(w->eTitle->text(), QStringLiteral("Upper"));
+    TWindowFixture::select(*w, QStringLiteral("eco"));
+    QCOMPARE(w->FBookFile, fx.path(QStringLiteral("eco.book")));
+    QCOMPARE(w->eTitle->text(), QStringLiteral("Lower"));
+
+    // The command acts on the book the editor shows.
+    fx.dialogs.inputAnswers = {{true, QStringLiteral("eco2")}};
+    QVERIFY(w->aDuplicate->Execute());
+    QCOMPARE(w->FBookFile, fx.path(QStringLiteral("eco2.book")));
+    QCOMPARE(w->eTitle->text(), QStringLiteral("Lower"));
+    TWindowFixture::select(*w, QStringLiteral("Eco"));
+    QCOMPARE(w->eTitle->text(), QStringLiteral("Upper"));
+    QVERIFY(fx.errors().isEmpty());
 }
 
 void TestMainWinEditing::faultyFormatIsShownAndTheProgramGoesOn() {
