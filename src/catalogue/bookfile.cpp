@@ -4,6 +4,7 @@
 #include "bookversion.h"
 #include "inivalue.h"
 #include "platform/exceptions.h"
+#include "platform/filenames.h"
 #include "platform/format.h"
 #include "platform/inifile.h"
 #include "strings.h"
@@ -58,7 +59,7 @@ QString LastWrittenText(const QDateTime& now, const TLastWrittenFormat& format) 
 }
 
 QString BookIdOfPath(const QString& path) {
-    const QString name = QFileInfo(path).fileName();
+    const QString name = FileNameForDisplay(QFileInfo(path).fileName());
     const qsizetype dot = name.lastIndexOf(u'.');
     return dot < 0 ? name : name.left(dot);
 }

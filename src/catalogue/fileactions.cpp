@@ -2,11 +2,11 @@
 #include "fileactions.h"
 
 #include "platform/exceptions.h"
+#include "platform/filenames.h"
 #include "platform/format.h"
 #include "platform/strutils.h"
 #include "shared/tarviscocommon.h"
 
-#include <QFile>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -16,7 +16,7 @@
 namespace {
 
 QByteArray nativePath(const QString& dir, const QString& name) {
-    return QFile::encodeName(dir + name);
+    return NativeFileName(dir + name);
 }
 
 bool writeAll(int fd, const char* data, ssize_t size) {

@@ -3,11 +3,11 @@
 
 #include "cataloguelisting.h"
 #include "platform/exceptions.h"
+#include "platform/filenames.h"
 #include "platform/format.h"
 #include "platform/linereader.h"
 #include "platform/textcodec.h"
 
-#include <QFile>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -21,7 +21,7 @@ namespace {
 // enough to read at once, then cut into lines in memory. Raises EInOutError.
 void readBookBytes(int dirFd, const QString& dir, const QString& fileName, QByteArray& bytes) {
     const QString path = dir + fileName;
-    const int fd = ::openat(dirFd, QFile::encodeName(fileName).constData(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::openat(dirFd, NativeFileName(fileName).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         RaiseLastOSError(errno, path);
     struct Closer {
@@ -129,7 +129,7 @@ QString ShelfVersionLine(const QString& programVersion) {
 }
 
 void AppendShelfBook(StringArray& lines, const QString& catalogueDir, const QString& fileName) {
-    lines.append(QStringLiteral("@BOOK FILENAME ") + fileName);
+    lines.append(QStringLiteral("@BOOK FILENAME ") + FileNameForDisplay(fileName));
     QByteArray bytes;
     readBookBytes(AT_FDCWD, QString(), catalogueDir + fileName, bytes);
     lines.append(SplitTextLines(bytes));
@@ -156,7 +156,7 @@ QByteArray BuildShelfBytes(const QString& catalogueDir, const QString& programVe
     if (!entries.empty()) {
         // Books are opened relative to the folder, which is looked up once.
         const int dirFd =
-            ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            ::open(NativeFileName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (dirFd < 0)
             RaiseLastOSError(errno, dir);
         struct Closer {
@@ -165,7 +165,7 @@ QByteArray BuildShelfBytes(const QString& catalogueDir, const QString& programVe
         } closer{dirFd};
         QByteArray book;
         for (const TCatalogueEntry& e : entries) {
-            appendLine(out, QStringLiteral("@BOOK FILENAME ") + e.fileName);
+            appendLine(out, QStringLiteral("@BOOK FILENAME ") + FileNameForDisplay(e.fileName));
             readBookBytes(dirFd, dir, e.fileName, book);
             appendBookLines(out, book);
             out += "@END BOOK\r\n";
@@ -187,7 +187,7 @@ void WriteShelfFile(const StringArray& lines, const QString& targetName) {
 }
 
 void WriteShelfFile(const QByteArray& shelf, const QString& targetName) {
-    const QByteArray native = QFile::encodeName(targetName);
+    const QByteArray native = NativeFileName(targetName);
     const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0)
         RaiseLastOSError(errno, targetName);

@@ -13,8 +13,9 @@ StringArray ShelfHeaderLines();
 // The version line: "@@ VERSION " and the program's version text.
 QString ShelfVersionLine(const QString& programVersion);
 
-// Appends one book: "@BOOK FILENAME " and the entry's name, every line of the file as the
-// line reader gives it (LF or CR LF ends a line, a lone CR is dropped, a 1A byte ends the
+// Appends one book: "@BOOK FILENAME " and the entry's name as it is shown (a shelf is UTF-8
+// text, so a name that is not UTF-8 is stored decoded, FileNameForDisplay), every line of the file
+// as the line reader gives it (LF or CR LF ends a line, a lone CR is dropped, a 1A byte ends the
 // text, invalid UTF-8 becomes U+FFFD, a byte-order mark stays as U+FEFF), "@END BOOK".
 // Raises EInOutError when the entry cannot be read (a folder, for instance).
 void AppendShelfBook(StringArray& lines, const QString& catalogueDir, const QString& fileName);

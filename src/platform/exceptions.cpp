@@ -1,5 +1,6 @@
 // The exceptions that carry the system's English error messages.
 #include "exceptions.h"
+#include "filenames.h"
 
 #include <cstring>
 
@@ -12,6 +13,6 @@ void RaiseLastOSError(int errorCode, const QString& fileName) {
     // strerror texts are English under the C locale the programs run their messages in.
     QString text = QString::fromLocal8Bit(std::strerror(errorCode));
     if (!fileName.isEmpty())
-        text += QStringLiteral(": ") + fileName;
+        text += QStringLiteral(": ") + FileNameForDisplay(fileName);
     throw EInOutError(text, errorCode);
 }

@@ -2,8 +2,8 @@
 #include "filebytes.h"
 
 #include "exceptions.h"
+#include "filenames.h"
 
-#include <QFile>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -19,7 +19,7 @@
 // `folder` names the folder a relative name is read from, for the error message only (built
 // only when there is an error: a scan reads thousands of files).
 static bool readAt(int dirFd, const QString& fileName, const QString* folder, QByteArray& bytes) {
-    const QByteArray path = QFile::encodeName(fileName);
+    const QByteArray path = NativeFileName(fileName);
     int fd;
     do
         fd = ::openat(dirFd, path.constData(), O_RDONLY | O_CLOEXEC);
@@ -79,7 +79,7 @@ QByteArray ReadFileBytes(const QString& fileName, bool& exists) {
 
 TFolderReader::TFolderReader(const QString& folder) : m_folder(folder) {
     do
-        m_fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        m_fd = ::open(NativeFileName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     while (m_fd < 0 && errno == EINTR);
 }
 

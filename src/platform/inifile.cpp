@@ -3,13 +3,17 @@
 
 #include "exceptions.h"
 #include "filebytes.h"
+#include "filenames.h"
 #include "intconv.h"
 #include "strutils.h"
 #include "textcodec.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 TMemIniFile::TMemIniFile(const QString& fileName) : m_fileName(fileName) {
     bool exists = false;
@@ -168,24 +172,63 @@ void TMemIniFile::UpdateFile() const {
 }
 
 void SaveBytesAtomically(const QString& fileName, const QByteArray& bytes) {
-    QSaveFile f(fileName);
-    errno = 0;
-    // Unbuffered, so that every write reaches the file at once and a short one is seen
-    // here: a buffered save can lose the error of its final flush and commit a cut file.
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        RaiseLastOSError(errno ? errno : EACCES, fileName);
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        errno = 0;
-        const qint64 n = f.write(bytes.constData() + done, bytes.size() - done);
-        if (n <= 0) {
-            const int code = errno ? errno : EIO;
-            f.cancelWriting();
-            RaiseLastOSError(code, fileName);
+    // Through the name's own bytes: a name that is not UTF-8 is saved into its file, not
+    // into a second one.
+    QByteArray target = NativeFileName(fileName);
+    struct stat st;
+    const bool exists = ::stat(target.constData(), &st) == 0;
+    if (exists && S_ISDIR(st.st_mode))
+        RaiseLastOSError(EISDIR, fileName);
+    if (exists && ::access(target.constData(), W_OK) != 0)
+        RaiseLastOSError(errno, fileName);
+    // A link keeps being a link: its target receives the new text.
+    if (struct stat lst; ::lstat(target.constData(), &lst) == 0 && S_ISLNK(lst.st_mode))
+        if (char* real = ::realpath(target.constData(), nullptr)) {
+            target = real;
+            ::free(real);
         }
-        done += qsizetype(n);
+
+    // The new text goes into a temporary file beside the target, which replaces the target
+    // only once it is complete: a full disk or a crash leaves the old file whole.
+    QByteArray temp;
+    int fd = -1;
+    for (quint32 attempt = 0; fd < 0; ++attempt) {
+        temp = target + ".tmp" +
+               QByteArray::number(QRandomGenerator::global()->generate() ^ attempt, 16);
+        // Until the target's permissions are copied, nobody else may read the text.
+        fd =
+            ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? 0600 : 0666);
+        if (fd < 0 && (errno != EEXIST || attempt >= 100))
+            RaiseLastOSError(errno, fileName);
     }
-    errno = 0;
-    if (!f.commit())
-        RaiseLastOSError(errno ? errno : EIO, fileName);
+    const auto fail = [&](int code) {
+        ::close(fd);
+        ::unlink(temp.constData());
+        RaiseLastOSError(code, fileName);
+    };
+    const char* p = bytes.constData();
+    size_t left = size_t(bytes.size());
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            fail(n < 0 ? errno : EIO);
+        p += n;
+        left -= size_t(n);
+    }
+    if (exists && ::fchmod(fd, st.st_mode & 07777) != 0)
+        fail(errno);
+    if (::fsync(fd) != 0)
+        fail(errno);
+    if (::close(fd) != 0) {
+        const int code = errno;
+        ::unlink(temp.constData());
+        RaiseLastOSError(code, fileName);
+    }
+    if (::rename(temp.constData(), target.constData()) != 0) {
+        const int code = errno;
+        ::unlink(temp.constData());
+        RaiseLastOSError(code, fileName);
+    }
 }

@@ -3,6 +3,7 @@
 
 #include "platform/cursors.h"
 #include "platform/exceptions.h"
+#include "platform/filenames.h"
 #include "platform/format.h"
 #include "platform/versionrecord.h"
 
@@ -127,7 +128,7 @@ void writeAll(int fd, const char* p, size_t n, const QString& fileName) {
 }
 
 int openOrRaise(const QString& fileName, int flags) {
-    const QByteArray path = QFile::encodeName(fileName);
+    const QByteArray path = NativeFileName(fileName);
     const int fd = ::open(path.constData(), flags | O_CLOEXEC, 0666);
     if (fd < 0)
         RaiseLastOSError(errno, fileName);
