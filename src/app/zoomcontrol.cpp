@@ -13,7 +13,6 @@
 #include <QPainterPath>
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
-#include <QStyleOptionSlider>
 #include <QToolTip>
 #include <QtWidgets/qdrawutil.h>
 #include <algorithm>
@@ -513,18 +512,10 @@ void TZoomControl::paintEvent(QPaintEvent* e) {
     p.fillRect(rect(), pal.color(QPalette::Window));
     const bool focused = hasFocus();
 
-    // Track and thumb.
-    QStyleOptionSlider track;
-    track.initFrom(this);
-    track.rect = qrect(FTrackRect);
-    track.orientation = Qt::Horizontal;
-    track.subControls = QStyle::SC_SliderGroove;
-    track.activeSubControls = QStyle::SC_None;
-    track.minimum = 0;
-    track.maximum = 0;
-    track.sliderPosition = track.sliderValue = 0;
-    track.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
-    style()->drawComplexControl(QStyle::CC_Slider, &track, &p, this);
+    // Track and thumb. The track is a plain sunken groove: the style's own slider groove
+    // fills up to a handle position of its own, which would not follow this thumb.
+    const QBrush groove(pal.color(QPalette::Button).darker(118));
+    qDrawShadePanel(&p, qrect(FTrackRect), pal, true, 1, &groove);
     const bool thumbFocus = focused && FFocusPart == zfTrack;
     paintThumb(p, FState == zsThumbHot || thumbFocus, FState == zsThumbPressed && !thumbFocus);
 
