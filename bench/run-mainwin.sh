@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Folianto's start-up over a 10,000-book catalogue beside the bare listing of it, and the
-# time of one keystroke in the title edit (aim: below 5 ms).
+# time of one keystroke in the title edit (aim: below 5 ms), and "Generate to memo" beside
+# generating the same report alone (aim: at most 2 times) with one zoom step (aim: below 100 ms).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${BUILD_DIR:-build}
@@ -9,3 +10,4 @@ trap 'rm -rf "$corpus"' EXIT
 "$build/bench/gencorpus" --count "${MAINWIN_BOOKS:-10000}" "$corpus" >/dev/null
 "$build/bench/bench_mainwin" startup "$corpus"
 "$build/bench/bench_mainwin" keystroke "$corpus"
+"$build/bench/bench_mainwin" memo "$corpus"
