@@ -12,6 +12,7 @@
 #include "catalogue/cataloguelisting.h"
 #include "formatting/defaultformats.h"
 #include "platform/clipboard.h"
+#include "platform/exceptions.h"
 #include "platform/registrystore.h"
 #include "platform/scripteddialogs.h"
 #include "platform/shell.h"
@@ -145,8 +146,14 @@ int main(int argc, char** argv) {
         return startup(CatalogueDirWithDelimiter(QString::fromLocal8Bit(argv[2])));
     if (argc >= 3 && !std::strcmp(argv[1], "keystroke"))
         return keystroke(CatalogueDirWithDelimiter(QString::fromLocal8Bit(argv[2])));
-    if (argc >= 3 && !std::strcmp(argv[1], "memo"))
-        return memo(CatalogueDirWithDelimiter(QString::fromLocal8Bit(argv[2])));
+    if (argc >= 3 && !std::strcmp(argv[1], "memo")) {
+        try {
+            return memo(CatalogueDirWithDelimiter(QString::fromLocal8Bit(argv[2])));
+        } catch (const Exception& e) {
+            std::fprintf(stderr, "the report failed: %s\n", e.what());
+            return 1;
+        }
+    }
     std::fprintf(stderr, "usage: bench_mainwin startup|keystroke|memo DIR\n");
     return 2;
 }
