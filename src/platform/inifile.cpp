@@ -175,12 +175,14 @@ void SaveBytesAtomically(const QString& fileName, const QByteArray& bytes) {
     // Through the name's own bytes: a name that is not UTF-8 is saved into its file, not
     // into a second one.
     QByteArray target = NativeFileName(fileName);
+    // What stands under the name now decides whether it may be written over, and the mode
+    // the new file takes.
     struct stat st;
     const bool exists = ::stat(target.constData(), &st) == 0;
     if (exists && S_ISDIR(st.st_mode))
         RaiseLastOSError(EISDIR, fileName);
-    if (exists && ::access(target.constData(), W_OK) != 0)
-        RaiseLastOSError(errno, fileName);
+    if (exists && IsReadOnlyFileMode(st.st_mode))
+        RaiseLastOSError(EACCES, fileName);
     // A link keeps being a link: its target receives the new text.
     if (struct stat lst; ::lstat(target.constData(), &lst) == 0 && S_ISLNK(lst.st_mode))
         if (char* real = ::realpath(target.constData(), nullptr)) {
@@ -188,22 +190,32 @@ void SaveBytesAtomically(const QString& fileName, const QByteArray& bytes) {
             ::free(real);
         }
 
-    // The new text goes into a temporary file beside the target, which replaces the target
-    // only once it is complete: a full disk or a crash leaves the old file whole.
+    // The new text goes into a file beside the target that has no name until it is
+    // complete, so that a full disk, a crash or a kill leaves the old file whole and no
+    // half-written file behind; it then takes a passing name and is renamed over the target.
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray folder = slash < 0    ? QByteArray(".")
+                              : slash == 0 ? QByteArray("/")
+                                           : target.left(slash);
+    const mode_t mode = exists ? 0600 : 0666; // nobody else reads it before its mode is set
+    int fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+    const bool unnamed = fd >= 0;
     QByteArray temp;
-    int fd = -1;
-    for (quint32 attempt = 0; fd < 0; ++attempt) {
-        temp = target + ".tmp" +
+    const auto passingName = [&](quint32 attempt) {
+        return target + ".tmp" +
                QByteArray::number(QRandomGenerator::global()->generate() ^ attempt, 16);
-        // Until the target's permissions are copied, nobody else may read the text.
-        fd =
-            ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? 0600 : 0666);
+    };
+    // File systems without unnamed files: a named one from the start.
+    for (quint32 attempt = 0; fd < 0; ++attempt) {
+        temp = passingName(attempt);
+        fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd < 0 && (errno != EEXIST || attempt >= 100))
             RaiseLastOSError(errno, fileName);
     }
     const auto fail = [&](int code) {
         ::close(fd);
-        ::unlink(temp.constData());
+        if (!temp.isEmpty())
+            ::unlink(temp.constData());
         RaiseLastOSError(code, fileName);
     };
     const char* p = bytes.constData();
@@ -217,10 +229,24 @@ void SaveBytesAtomically(const QString& fileName, const QByteArray& bytes) {
         p += n;
         left -= size_t(n);
     }
+    // The new file takes the old one's place, so it takes its permission bits exactly.
     if (exists && ::fchmod(fd, st.st_mode & 07777) != 0)
         fail(errno);
     if (::fsync(fd) != 0)
         fail(errno);
+    if (unnamed) {
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+        for (quint32 attempt = 0;; ++attempt) {
+            temp = passingName(attempt);
+            if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, temp.constData(),
+                         AT_SYMLINK_FOLLOW) == 0)
+                break;
+            if (errno != EEXIST || attempt >= 100) {
+                temp.clear();
+                fail(errno);
+            }
+        }
+    }
     if (::close(fd) != 0) {
         const int code = errno;
         ::unlink(temp.constData());
