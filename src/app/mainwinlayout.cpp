@@ -232,7 +232,7 @@ QWidget* TmainFrm::buildItemPage() {
     gbDatabaseLinks =
         named(new QGroupBox(QStringLiteral("Database Links"), page), "gbDatabaseLinks");
     auto* vl = new QVBoxLayout(gbDatabaseLinks);
-    reDataLinks = named(new TFullRichEdit(gbDatabaseLinks), "reDataLinks");
+    reDataLinks = named(new TFullRichEdit(m_services.dialogs, gbDatabaseLinks), "reDataLinks");
     reDataLinks->setReadOnly(true);
     reDataLinks->setFrameShape(QFrame::NoFrame);
     reDataLinks->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
