@@ -266,7 +266,7 @@ void TestMainWinFileActions::createShelf() {
     w->UpdateActions();
     QVERIFY(w->aCreateShelf->isEnabled());
 
-    w->FCatalogueDir.chop(1); // the command gives it its final delimiter back, for good
+    w->FCatalogueDir.chop(1);            // the command gives it its final delimiter back, for good
     QVERIFY(w->aCreateShelf->Execute()); // cancelled: nothing written, the book is
     QCOMPARE(w->FCatalogueDir, fx.catalogue);
     QVERIFY(fx.readFile(QStringLiteral("One.book")).contains("Title=packed"));
@@ -364,6 +364,8 @@ void TestMainWinFileActions::reportToFile() {
     QCOMPARE(s.file.initialDir, fx.catalogue);
     QCOMPARE(s.file.fileName, fx.catalogue);
     QVERIFY(s.file.overwritePrompt && s.file.defaultExt.isEmpty());
+    // The split button shows the caption as it stands, its three dots included.
+    QCOMPARE(w->btnGenerate->text(), QStringLiteral("Generate to file..."));
     QFile f(out);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(),
