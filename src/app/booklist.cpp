@@ -3,8 +3,19 @@
 
 #include <QMouseEvent>
 
+QSize TBookNameDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                  const QModelIndex& index) const {
+    // No width of its own: a row is as wide as the list, whichever name is longest and
+    // whenever the list was filled, so a long name is always cut the same way and never
+    // widens the list behind a horizontal scroll bar.
+    return QSize(0, QStyledItemDelegate::sizeHint(option, index).height());
+}
+
 TBookList::TBookList(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setItemDelegate(new TBookNameDelegate(this));
+    setTextElideMode(Qt::ElideRight);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 // The context menu acts on the book chosen before; the right button neither chooses another

@@ -3,6 +3,14 @@
 #pragma once
 
 #include <QListWidget>
+#include <QStyledItemDelegate>
+
+// Draws each name in the list's width, cut at the end with an ellipsis when it is longer.
+class TBookNameDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+};
 
 class TBookList : public QListWidget {
     Q_OBJECT

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTabWidget>
@@ -28,6 +29,7 @@ private slots:
     void faultyLinkLineKeepsTheLinesAbove();
     void writeBackFailureKeepsTheOpenBook();
     void theListKeepsItsOneChoice();
+    void longNamesAreDrawnOneWay();
     void multiLineCommentsRoundTrip();
     void translationBoxEnablesTheOriginalWork();
     void previousAndNext();
@@ -199,6 +201,32 @@ void TestMainWinEditing::theListKeepsItsOneChoice() {
     QCOMPARE(w->SelectedRow(), 1);
     QCOMPARE(w->FBookFile, fx.path(QStringLiteral("B.book")));
     QVERIFY(fx.readFile(QStringLiteral("A.book")).contains("Title=Edited"));
+}
+
+// However the list was filled (at start, from the command line, by a reload), every name is
+// drawn in the list's width, a long one cut with an ellipsis, and nothing scrolls sideways.
+void TestMainWinEditing::longNamesAreDrawnOneWay() {
+    TWindowFixture fx;
+    const QString longName = QStringLiteral("Zweig - ") + QString(80, u'x');
+    fx.writeBook(QStringLiteral("A"), "Ann", "Alpha");
+    fx.writeBook(longName, "Stefan Zweig", "Long");
+    for (const bool withArgument : {false, true}) {
+        auto w = fx.make(withArgument ? QStringList{fx.path(longName + QStringLiteral(".book"))}
+                                      : QStringList());
+        TWindowFixture::show(*w);
+        for (const bool reloaded : {false, true}) {
+            if (reloaded)
+                w->LoadCatalogue();
+            QCoreApplication::processEvents();
+            const QString when =
+                QStringLiteral("argument %1, reloaded %2").arg(withArgument).arg(reloaded);
+            QListWidget* list = w->lbBooks;
+            QVERIFY2(!list->horizontalScrollBar()->isVisible(), qPrintable(when));
+            QCOMPARE(list->horizontalScrollBar()->maximum(), 0);
+            for (int row = 0; row < list->count(); ++row)
+                QCOMPARE(list->visualItemRect(list->item(row)).width(), list->viewport()->width());
+        }
+    }
 }
 
 void TestMainWinEditing::multiLineCommentsRoundTrip() {
