@@ -110,6 +110,10 @@ void TmainFrm::FormCreate() {
         for (const QString& message : errors)
             m_services.dialogs.ShowError(ErrorBoxCaption(), message);
     }
+    const QString setAside = m_services.registry.TakeSetAsideFile();
+    if (!setAside.isEmpty())
+        m_services.dialogs.MessageBox(windowTitle(), DamagedRegistryNotice(setAside),
+                                      TMsgIcon::Warning, TMsgButtons::Ok);
     DashChar = s.DashChar;
     DashSpaced = s.DashSpaced;
     SubtitleSeparator = s.SubtitleSeparator;

@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace extracttest;
 
@@ -21,10 +23,11 @@ protected:
             GTEST_SKIP() << "kestrune is not built beside the tests";
     }
 
-    // Runs the program in the temporary folder; stdin gets `input` and is then closed.
-    // An x11Display that is not empty is named in DISPLAY.
+    // Runs the program in the temporary folder; stdin gets `input` and is then closed. With
+    // a file-size limit, the system kills the program when a file would grow past it. An
+    // x11Display that is not empty is named in DISPLAY.
     QByteArray Start(const QStringList& args, const QByteArray& input,
-                     const QString& x11Display = QString()) {
+                     rlim_t fileSizeLimit = RLIM_INFINITY, const QString& x11Display = QString()) {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("DISPLAY"));
@@ -34,12 +37,20 @@ protected:
             env.insert(QStringLiteral("DISPLAY"), x11Display);
         p.setProcessEnvironment(env);
         p.setWorkingDirectory(dir);
+        if (fileSizeLimit != RLIM_INFINITY)
+            p.setChildProcessModifier([fileSizeLimit] {
+                const rlimit noCore{0, 0}, limit{fileSizeLimit, fileSizeLimit};
+                setrlimit(RLIMIT_CORE, &noCore);
+                setrlimit(RLIMIT_FSIZE, &limit);
+                std::signal(SIGXFSZ, SIG_DFL);
+            });
         p.start(program, args);
         EXPECT_TRUE(p.waitForStarted());
         p.write(input);
         p.closeWriteChannel();
         EXPECT_TRUE(p.waitForFinished(30000));
-        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitStatus(),
+                  fileSizeLimit == RLIM_INFINITY ? QProcess::NormalExit : QProcess::CrashExit);
         exitCode = p.exitCode();
         error = p.readAllStandardError();
         return p.readAllStandardOutput();
@@ -78,6 +89,21 @@ TEST_F(KestruneProcess, PipedAnswers) {
                                              {"b.book", "old"}}));
 }
 
+// Killed while it writes a book: a new book is not there at all, and a book it was told to
+// overwrite is still the old one, never a cut file.
+TEST_F(KestruneProcess, KilledWhileWritingABook) {
+    QList<QByteArray> body{"@BOOK FILENAME big.book"};
+    for (int i = 0; i < 500; ++i)
+        body.append("Comments=a line that makes the book pass the size limit");
+    body.append("@END BOOK");
+    WriteShelf(Shelf(body));
+    Start({"in.shelf"}, "no\nout\n\n", 4096);
+    EXPECT_EQ(OutFiles(), (std::map<QString, QByteArray>{}));
+    testutil::writeBytes(out + "big.book", "old");
+    Start({"in.shelf"}, "no\nout\nyes\n\n", 4096);
+    EXPECT_EQ(OutFiles(), (std::map<QString, QByteArray>{{"big.book", "old"}}));
+}
+
 TEST_F(KestruneProcess, NoInputAtAll) {
     struct Case {
         QStringList args;
@@ -111,7 +137,7 @@ TEST_F(KestruneProcess, NoInputAtAll) {
 // console shows no complaint about one (here the display cannot even be reached, and the
 // run goes on on the console).
 TEST_F(KestruneProcess, AsksOnlyForTheNamedDisplaysPlatform) {
-    const QByteArray stdoutBytes = Start({}, "", QStringLiteral(":65533"));
+    const QByteArray stdoutBytes = Start({}, "", RLIM_INFINITY, QStringLiteral(":65533"));
     EXPECT_TRUE(stdoutBytes.startsWith("Tarvisco Folianto Shelf Extractor Utility\n"));
     EXPECT_FALSE(error.contains("wayland")) << error.toStdString();
     EXPECT_EQ(exitCode, 0);
