@@ -3,17 +3,9 @@
 
 #include "exceptions.h"
 #include "filebytes.h"
-#include "filenames.h"
 #include "intconv.h"
 #include "strutils.h"
 #include "textcodec.h"
-
-#include <QRandomGenerator>
-#include <cerrno>
-#include <cstdlib>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 TMemIniFile::TMemIniFile(const QString& fileName) : m_fileName(fileName) {
     bool exists = false;
@@ -169,92 +161,4 @@ QByteArray TMemIniFile::ToBytes() const {
 
 void TMemIniFile::UpdateFile() const {
     SaveBytesAtomically(m_fileName, ToBytes());
-}
-
-void SaveBytesAtomically(const QString& fileName, const QByteArray& bytes) {
-    // Through the name's own bytes: a name that is not UTF-8 is saved into its file, not
-    // into a second one.
-    QByteArray target = NativeFileName(fileName);
-    // What stands under the name now decides whether it may be written over, and the mode
-    // the new file takes.
-    struct stat st;
-    const bool exists = ::stat(target.constData(), &st) == 0;
-    if (exists && S_ISDIR(st.st_mode))
-        RaiseLastOSError(EISDIR, fileName);
-    if (exists && IsReadOnlyFileMode(st.st_mode))
-        RaiseLastOSError(EACCES, fileName);
-    // A link keeps being a link: its target receives the new text.
-    if (struct stat lst; ::lstat(target.constData(), &lst) == 0 && S_ISLNK(lst.st_mode))
-        if (char* real = ::realpath(target.constData(), nullptr)) {
-            target = real;
-            ::free(real);
-        }
-
-    // The new text goes into a file beside the target that has no name until it is
-    // complete, so that a full disk, a crash or a kill leaves the old file whole and no
-    // half-written file behind; it then takes a passing name and is renamed over the target.
-    const qsizetype slash = target.lastIndexOf('/');
-    const QByteArray folder = slash < 0    ? QByteArray(".")
-                              : slash == 0 ? QByteArray("/")
-                                           : target.left(slash);
-    const mode_t mode = exists ? 0600 : 0666; // nobody else reads it before its mode is set
-    int fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
-    const bool unnamed = fd >= 0;
-    QByteArray temp;
-    const auto passingName = [&](quint32 attempt) {
-        return target + ".tmp" +
-               QByteArray::number(QRandomGenerator::global()->generate() ^ attempt, 16);
-    };
-    // File systems without unnamed files: a named one from the start.
-    for (quint32 attempt = 0; fd < 0; ++attempt) {
-        temp = passingName(attempt);
-        fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd < 0 && (errno != EEXIST || attempt >= 100))
-            RaiseLastOSError(errno, fileName);
-    }
-    const auto fail = [&](int code) {
-        ::close(fd);
-        if (!temp.isEmpty())
-            ::unlink(temp.constData());
-        RaiseLastOSError(code, fileName);
-    };
-    const char* p = bytes.constData();
-    size_t left = size_t(bytes.size());
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, left);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            fail(n < 0 ? errno : EIO);
-        p += n;
-        left -= size_t(n);
-    }
-    // The new file takes the old one's place, so it takes its permission bits exactly.
-    if (exists && ::fchmod(fd, st.st_mode & 07777) != 0)
-        fail(errno);
-    if (::fsync(fd) != 0)
-        fail(errno);
-    if (unnamed) {
-        const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
-        for (quint32 attempt = 0;; ++attempt) {
-            temp = passingName(attempt);
-            if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, temp.constData(),
-                         AT_SYMLINK_FOLLOW) == 0)
-                break;
-            if (errno != EEXIST || attempt >= 100) {
-                temp.clear();
-                fail(errno);
-            }
-        }
-    }
-    if (::close(fd) != 0) {
-        const int code = errno;
-        ::unlink(temp.constData());
-        RaiseLastOSError(code, fileName);
-    }
-    if (::rename(temp.constData(), target.constData()) != 0) {
-        const int code = errno;
-        ::unlink(temp.constData());
-        RaiseLastOSError(code, fileName);
-    }
 }
