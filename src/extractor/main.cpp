@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
 
     const QByteArray platforms =
-        DialogPlatformRequest(qgetenv("WAYLAND_DISPLAY"), qgetenv("DISPLAY"));
+        DialogPlatformRequest(qgetenv("WAYLAND_DISPLAY"), qgetenv("DISPLAY"),
+                              PlatformPluginInstalled(QStringLiteral("wayland")));
     bool display = !platforms.isEmpty();
     // A display named but not reachable (a stale DISPLAY in a terminal) falls back to the
     // console chooser rather than ending the program.
