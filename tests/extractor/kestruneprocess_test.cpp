@@ -1,6 +1,7 @@
 // The kestrune program itself, run without a display with its answers piped in: the exact
 // bytes on standard output and the exit code.
 #include "extractfixture.h"
+#include "extractor/displayplatform.h"
 
 #include "testutil.h"
 
@@ -24,13 +25,17 @@ protected:
     }
 
     // Runs the program in the temporary folder; stdin gets `input` and is then closed. With
-    // a file-size limit, the system kills the program when a file would grow past it.
+    // a file-size limit, the system kills the program when a file would grow past it. An
+    // displays: "NAME=value" settings of DISPLAY and WAYLAND_DISPLAY (both unset otherwise).
     QByteArray Start(const QStringList& args, const QByteArray& input,
-                     rlim_t fileSizeLimit = RLIM_INFINITY) {
+                     rlim_t fileSizeLimit = RLIM_INFINITY, const QStringList& displays = {}) {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("DISPLAY"));
         env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        for (const QString& d : displays)
+            env.insert(d.section(u'=', 0, 0), d.section(u'=', 1));
         p.setProcessEnvironment(env);
         p.setWorkingDirectory(dir);
         if (fileSizeLimit != RLIM_INFINITY)
@@ -125,6 +130,25 @@ TEST_F(KestruneProcess, NoInputAtAll) {
             Start(c.args, "").toStdString(),
             ("Tarvisco Folianto Shelf Extractor Utility\n\n" + c.stdoutBytes + kPause.toUtf8())
                 .toStdString());
+        EXPECT_EQ(exitCode, 0);
+    }
+}
+
+// A desktop that names an X11 display, a Wayland one or both: the toolkit is asked only for
+// the platforms of the named displays whose plugin is installed, so the console shows no
+// complaint about another (here no display can even be reached, and the run goes on on the
+// console).
+TEST_F(KestruneProcess, AsksOnlyForTheNamedDisplaysPlatforms) {
+    if (PlatformPluginInstalled(QStringLiteral("wayland")))
+        GTEST_SKIP() << "the Wayland plugin is installed and would complain of the display";
+    const QList<QStringList> desktops = {{"DISPLAY=:65533"},
+                                         {"WAYLAND_DISPLAY=wayland-65533"},
+                                         {"DISPLAY=:65533", "WAYLAND_DISPLAY=wayland-65533"}};
+    for (const QStringList& displays : desktops) {
+        SCOPED_TRACE(displays.join(u' ').toStdString());
+        const QByteArray stdoutBytes = Start({}, "", RLIM_INFINITY, displays);
+        EXPECT_TRUE(stdoutBytes.startsWith("Tarvisco Folianto Shelf Extractor Utility\n"));
+        EXPECT_FALSE(error.contains("wayland")) << error.toStdString();
         EXPECT_EQ(exitCode, 0);
     }
 }
