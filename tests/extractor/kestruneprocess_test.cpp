@@ -135,9 +135,8 @@ TEST_F(KestruneProcess, NoInputAtAll) {
 }
 
 // A desktop that names an X11 display, a Wayland one or both: the toolkit is asked only for
-// the platforms of the named displays whose plugin is installed, so the console shows no
-// complaint about another (here no display can even be reached, and the run goes on on the
-// console).
+// the platforms of the named displays whose plugin is installed, and its own notices stay
+// off the console (here no display can even be reached, and the run goes on on the console).
 TEST_F(KestruneProcess, AsksOnlyForTheNamedDisplaysPlatforms) {
     if (PlatformPluginInstalled(QStringLiteral("wayland")))
         GTEST_SKIP() << "the Wayland plugin is installed and would complain of the display";
@@ -148,7 +147,7 @@ TEST_F(KestruneProcess, AsksOnlyForTheNamedDisplaysPlatforms) {
         SCOPED_TRACE(displays.join(u' ').toStdString());
         const QByteArray stdoutBytes = Start({}, "", RLIM_INFINITY, displays);
         EXPECT_TRUE(stdoutBytes.startsWith("Tarvisco Folianto Shelf Extractor Utility\n"));
-        EXPECT_FALSE(error.contains("wayland")) << error.toStdString();
+        EXPECT_TRUE(error.isEmpty()) << error.toStdString();
         EXPECT_EQ(exitCode, 0);
     }
 }
