@@ -1,5 +1,5 @@
 // Whole files in and out: one open, one fstat and (for a regular file) one read; the atomic
-// save through a temporary file.
+// save through a new file that takes the old one's place.
 #include "filebytes.h"
 
 #include "exceptions.h"
@@ -7,7 +7,7 @@
 
 #include <QRandomGenerator>
 #include <cerrno>
-#include <cstdlib>
+#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -133,72 +133,127 @@ bool WriteAll(int fd, QByteArrayView bytes) {
     return true;
 }
 
-void SaveBytesAtomically(const QString& fileName, const QByteArray& bytes) {
-    // Through the name's own bytes: a name that is not UTF-8 is saved into its file, not
-    // into a second one.
-    QByteArray target = NativeFileName(fileName);
+namespace {
+
+// A free name beside `target` for the new file until it takes the target's place.
+QByteArray temporaryName(const QByteArray& target) {
+    return target + '.' + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+}
+
+// The new file, not yet under the target's name. Where the file system allows it the file
+// has no name at all until it is complete, so that a process killed half-way leaves nothing
+// behind; elsewhere it has a temporary name, removed again when the save fails.
+class TNewFile {
+public:
+    TNewFile(const QByteArray& target, const QByteArray& folder) : m_target(target) {
+        int fd;
+        do
+            fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        while (fd < 0 && errno == EINTR);
+        // EISDIR and EOPNOTSUPP: a system or a file system without unnamed files.
+        if (fd < 0 && (errno == EISDIR || errno == EOPNOTSUPP)) {
+            const mode_t mask = ::umask(0);
+            ::umask(mask);
+            for (int tries = 0; fd < 0 && tries < 100; ++tries) {
+                m_named = temporaryName(target);
+                fd = ::open(m_named.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+                if (fd < 0 && errno != EEXIST)
+                    break;
+            }
+            if (fd >= 0 && ::fchmod(fd, 0666 & ~mask) != 0) {
+                const int code = errno;
+                ::close(fd);
+                ::unlink(m_named.constData());
+                errno = code;
+                fd = -1;
+            }
+            if (fd < 0)
+                m_named.clear();
+        }
+        m_fd = TFileDescriptor(fd);
+    }
+    ~TNewFile() {
+        if (!m_named.isEmpty())
+            ::unlink(m_named.constData());
+    }
+    TNewFile(const TNewFile&) = delete;
+    TNewFile& operator=(const TNewFile&) = delete;
+
+    int Get() const { return m_fd.Get(); }
+    bool IsOpen() const { return m_fd.IsOpen(); }
+
+    // Puts the complete file in the target's place in one step; false, with errno set, when
+    // that fails (the target is then as it was).
+    // `replacing` tells whether a file stands under the target's name.
+    bool Commit(bool replacing) {
+        if (m_named.isEmpty()) {
+            // A name can only be given to a file where none stands: a new file takes the
+            // target's name at once, unless one appeared there meanwhile; otherwise the file
+            // gets a temporary name first, which then replaces the target's.
+            const QByteArray self = "/proc/self/fd/" + QByteArray::number(m_fd.Get());
+            if (!replacing && ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, m_target.constData(),
+                                       AT_SYMLINK_FOLLOW) == 0)
+                return m_fd.Close();
+            if (!replacing && errno != EEXIST)
+                return false;
+            for (int tries = 0; m_named.isEmpty() && tries < 100; ++tries) {
+                QByteArray name = temporaryName(m_target);
+                if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(),
+                             AT_SYMLINK_FOLLOW) == 0)
+                    m_named = std::move(name);
+                else if (errno != EEXIST)
+                    return false;
+            }
+            if (m_named.isEmpty())
+                return false;
+        }
+        if (!m_fd.Close() || ::rename(m_named.constData(), m_target.constData()) != 0)
+            return false;
+        m_named.clear();
+        return true;
+    }
+
+private:
+    QByteArray m_target;
+    QByteArray m_named; // the file's temporary name, while it has one
+    TFileDescriptor m_fd;
+};
+
+} // namespace
+
+void SaveBytesAtomically(const QString& fileName, const QByteArray& bytes, TSaveSync sync) {
     // What stands under the name now decides whether it may be written over, and the mode
-    // the new file takes.
+    // the new file takes. A link is written through: the file it names takes the new bytes,
+    // and the link stays.
+    // The name's own bytes: a name that is not UTF-8 is saved into its file, not a second one.
+    QByteArray native = NativeFileName(fileName);
     struct stat old {};
-    const bool exists = ::stat(target.constData(), &old) == 0;
+    bool exists = ::lstat(native.constData(), &old) == 0;
+    if (exists && S_ISLNK(old.st_mode)) {
+        char link[PATH_MAX];
+        if (const ssize_t n = ::readlink(native.constData(), link, sizeof link);
+            n > 0 && size_t(n) < sizeof link) {
+            // A relative link leads from the link's own folder.
+            const qsizetype slash = native.lastIndexOf('/');
+            native = (link[0] == '/' || slash < 0 ? QByteArray() : native.left(slash + 1)) +
+                     QByteArray(link, n);
+        }
+        exists = ::stat(native.constData(), &old) == 0;
+    }
     if (exists && S_ISDIR(old.st_mode))
         RaiseLastOSError(EISDIR, fileName);
     if (exists && IsReadOnlyFileMode(old.st_mode))
         RaiseLastOSError(EACCES, fileName);
-    // A link stays a link: the file it leads to receives the new text.
-    if (struct stat st; ::lstat(target.constData(), &st) == 0 && S_ISLNK(st.st_mode))
-        if (char* real = ::realpath(target.constData(), nullptr)) {
-            target = real;
-            ::free(real);
-        }
-
-    // The new text goes into a file beside the target that has no name until it is
-    // complete, so that a full disk, a crash or a kill leaves the old file whole and nothing
-    // half-written behind; it then takes a passing name and is renamed over the target.
-    const qsizetype slash = target.lastIndexOf('/');
+    const qsizetype slash = native.lastIndexOf('/');
     const QByteArray folder = slash < 0    ? QByteArray(".")
                               : slash == 0 ? QByteArray("/")
-                                           : target.left(slash);
-    const mode_t mode = exists ? 0600 : 0666; // nobody else reads it before its mode is set
-    TFileDescriptor fd(::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
-    const bool unnamed = fd.IsOpen();
-    QByteArray temp;
-    const auto passingName = [&](quint32 attempt) {
-        return target + ".tmp" +
-               QByteArray::number(QRandomGenerator::global()->generate() ^ attempt, 16);
-    };
-    // A file system without unnamed files: a named one from the start.
-    for (quint32 attempt = 0; !fd.IsOpen(); ++attempt) {
-        temp = passingName(attempt);
-        fd = TFileDescriptor(
-            ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
-        if (!fd.IsOpen() && (errno != EEXIST || attempt >= 100))
-            RaiseLastOSError(errno, fileName);
-    }
-    const auto fail = [&] {
-        const int code = errno;
-        fd.Close();
-        if (!temp.isEmpty())
-            ::unlink(temp.constData());
-        RaiseLastOSError(code, fileName);
-    };
+                                           : native.left(slash);
+    TNewFile file(native, folder);
     // The new file takes the old one's place, so it takes its permission bits exactly.
-    if (!WriteAll(fd.Get(), bytes) || (exists && ::fchmod(fd.Get(), old.st_mode & 07777) != 0) ||
-        ::fsync(fd.Get()) != 0)
-        fail();
-    if (unnamed) {
-        const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd.Get());
-        for (quint32 attempt = 0;; ++attempt) {
-            temp = passingName(attempt);
-            if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, temp.constData(),
-                         AT_SYMLINK_FOLLOW) == 0)
-                break;
-            if (errno != EEXIST || attempt >= 100) {
-                temp.clear();
-                fail();
-            }
-        }
-    }
-    if (!fd.Close() || ::rename(temp.constData(), target.constData()) != 0)
-        fail();
+    // Waiting for the disk makes the save survive a power failure too; without it the save
+    // is still whole or nothing for every program that reads the file.
+    if (!file.IsOpen() || (exists && ::fchmod(file.Get(), old.st_mode & 07777) != 0) ||
+        !WriteAll(file.Get(), bytes) ||
+        (sync == TSaveSync::UntilOnDisk && ::fsync(file.Get()) != 0) || !file.Commit(exists))
+        RaiseLastOSError(errno, fileName);
 }
