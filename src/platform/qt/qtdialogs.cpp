@@ -63,26 +63,31 @@ TModalResult fromQt(int b) {
 
 } // namespace
 
+QWidget* TQtDialogs::owner(QWidget* parent) const {
+    return parent ? parent : m_parent;
+}
+
 bool TQtDialogs::UseTaskDialogs() const {
     // This platform draws its task dialogs itself and always has themed controls; the
     // plain message-box form can be asked for by the environment.
     return qEnvironmentVariableIsEmpty("FOLIANTO_PLAIN_DIALOGS");
 }
 
-TModalResult TQtDialogs::MessageBox(const QString& caption, const QString& text, TMsgIcon icon,
-                                    TMsgButtons buttons) {
-    QMessageBox box(qtIcon(icon), caption, text, qtButtons(buttons), m_parent);
+TModalResult TQtDialogs::MessageBox(QWidget* parent, const QString& caption, const QString& text,
+                                    TMsgIcon icon, TMsgButtons buttons) {
+    QMessageBox box(qtIcon(icon), caption, text, qtButtons(buttons), owner(parent));
     return fromQt(box.exec());
 }
 
-int TQtDialogs::TaskDialog(const TTaskDialogSpec& spec) {
-    return ExecQtTaskDialog(spec, m_parent);
+int TQtDialogs::TaskDialog(QWidget* parent, const TTaskDialogSpec& spec) {
+    return ExecQtTaskDialog(spec, owner(parent));
 }
 
-bool TQtDialogs::InputQuery(const QString& caption, const QString& prompt, QString& value) {
+bool TQtDialogs::InputQuery(QWidget* parent, const QString& caption, const QString& prompt,
+                            QString& value) {
     bool ok = false;
     const QString v =
-        QInputDialog::getText(m_parent, caption, prompt, QLineEdit::Normal, value, &ok);
+        QInputDialog::getText(owner(parent), caption, prompt, QLineEdit::Normal, value, &ok);
     if (ok)
         value = v;
     return ok;
@@ -100,8 +105,8 @@ QString TQtDialogs::QtFilter(const QString& filter) {
     return out.join(QStringLiteral(";;"));
 }
 
-QString TQtDialogs::OpenFile(const TFileDialogSpec& spec) {
-    QFileDialog d(m_parent, spec.title, spec.initialDir, QtFilter(spec.filter));
+QString TQtDialogs::OpenFile(QWidget* parent, const TFileDialogSpec& spec) {
+    QFileDialog d(owner(parent), spec.title, spec.initialDir, QtFilter(spec.filter));
     d.setAcceptMode(QFileDialog::AcceptOpen);
     d.setFileMode(spec.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     if (!spec.defaultExt.isEmpty())
@@ -109,11 +114,11 @@ QString TQtDialogs::OpenFile(const TFileDialogSpec& spec) {
     if (!spec.fileName.isEmpty())
         d.selectFile(spec.fileName);
     return d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty() ? d.selectedFiles().first()
-                                                                        : QString();
+                                                                         : QString();
 }
 
-QString TQtDialogs::SaveFile(const TFileDialogSpec& spec) {
-    QFileDialog d(m_parent, spec.title, spec.initialDir, QtFilter(spec.filter));
+QString TQtDialogs::SaveFile(QWidget* parent, const TFileDialogSpec& spec) {
+    QFileDialog d(owner(parent), spec.title, spec.initialDir, QtFilter(spec.filter));
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.setFileMode(QFileDialog::AnyFile);
     if (!spec.overwritePrompt)
@@ -136,8 +141,8 @@ QString TQtDialogs::SaveFile(const TFileDialogSpec& spec) {
     }
 }
 
-QString TQtDialogs::SelectFolder(const TFolderDialogSpec& spec) {
-    QFileDialog d(m_parent, spec.title, spec.initialDir);
+QString TQtDialogs::SelectFolder(QWidget* parent, const TFolderDialogSpec& spec) {
+    QFileDialog d(owner(parent), spec.title, spec.initialDir);
     d.setFileMode(QFileDialog::Directory);
     d.setOption(QFileDialog::ShowDirsOnly);
     if (!spec.okButtonLabel.isEmpty())
@@ -146,10 +151,10 @@ QString TQtDialogs::SelectFolder(const TFolderDialogSpec& spec) {
     if (!spec.initialDir.isEmpty())
         d.selectFile(spec.initialDir);
     return d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty() ? d.selectedFiles().first()
-                                                                        : QString();
+                                                                         : QString();
 }
 
-void TQtDialogs::ShowError(const QString& caption, const QString& message) {
-    QMessageBox box(QMessageBox::Critical, caption, message, QMessageBox::Ok, m_parent);
+void TQtDialogs::ShowError(QWidget* parent, const QString& caption, const QString& message) {
+    QMessageBox box(QMessageBox::Critical, caption, message, QMessageBox::Ok, owner(parent));
     box.exec();
 }
