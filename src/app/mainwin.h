@@ -189,6 +189,11 @@ public:
     void aCreateShelfUpdate();
     void aDirOptionsUpdate();
 
+    // --- The three dialogs of the Options menu ---
+    void aFormatMgrExecute();
+    void aSettingsExecute();
+    void aDirOptionsExecute();
+
     // --- Help ---
     void LinkLabelClick(TLinkLabel* sender, const QString& link, int linkType);
     void LinkLabel2LinkClick(TLinkLabel* sender, const QString& link, int linkType);
