@@ -7,6 +7,7 @@
 #include "app/fullrichedit.h"
 #include "app/linklabel.h"
 #include "app/namedmutex.h"
+#include "app/outputwin.h"
 #include "app/registrysettings.h"
 #include "platform/dialogs.h"
 #include "platform/errorguard.h"
@@ -79,6 +80,8 @@ TmainFrm::TmainFrm(TMainServices services, QWidget* parent)
                 [this] { guarded([this] { UpdateActions(); }); });
 
     guarded([this] { FormCreate(); });
+    // The report window comes right after the main window, hidden until the first report.
+    outputFrm = new ToutputFrm(m_services.dialogs, m_services.clipboard, this);
 }
 
 TmainFrm::~TmainFrm() {
@@ -107,6 +110,10 @@ void TmainFrm::FormCreate() {
         for (const QString& message : errors)
             m_services.dialogs.ShowError(ErrorBoxCaption(), message);
     }
+    const QString setAside = m_services.registry.TakeSetAsideFile();
+    if (!setAside.isEmpty())
+        m_services.dialogs.MessageBox(windowTitle(), DamagedRegistryNotice(setAside),
+                                      TMsgIcon::Warning, TMsgButtons::Ok);
     FSettings = s.Formatting;
     Statusbar = s.Statusbar;
     ShowHints = s.Tooltips;

@@ -1,11 +1,19 @@
 // Reading and writing the registry settings and lists in their fixed orders.
 #include "registrysettings.h"
 
+#include "platform/format.h"
+
 #include <QFileInfo>
 #include <functional>
 
 QString WithPathDelimiter(const QString& dir) {
     return dir.endsWith(u'/') ? dir : dir + u'/';
+}
+
+QString DamagedRegistryNotice(const QString& setAside) {
+    return Format(QStringLiteral("The settings file could not be read, so Folianto starts with its "
+                                 "default settings. The damaged file has been kept as \"%s\"."),
+                  {setAside});
 }
 
 namespace {

@@ -53,5 +53,8 @@ QStringList ReadRegistrySettings(TRegistry& reg, const TSettingsDefaults& defaul
 // ends the writing there.
 void WriteRegistrySettings(TRegistry& reg, const TStoredSettings& s);
 
+// The notice at start-up when the registry file could not be read and was moved to setAside.
+QString DamagedRegistryNotice(const QString& setAside);
+
 // The directory with a final path delimiter.
 QString WithPathDelimiter(const QString& dir);

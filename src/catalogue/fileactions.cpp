@@ -2,6 +2,7 @@
 #include "fileactions.h"
 
 #include "platform/exceptions.h"
+#include "platform/filebytes.h"
 #include "platform/format.h"
 #include "platform/strutils.h"
 #include "shared/tarviscocommon.h"
@@ -113,7 +114,13 @@ bool CopyBookFile(const QString& catalogueDir, const QString& fromName, const QS
 bool DeleteBookFile(const QString& catalogueDir, const QString& fileName) {
     if (!IsCatalogueEntryName(fileName))
         return false;
-    return ::unlink(nativePath(catalogueDir, fileName).constData()) == 0;
+    const QByteArray path = nativePath(catalogueDir, fileName);
+    // The folder's permissions alone would let root delete a read-only book.
+    struct stat st;
+    if (::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode) &&
+        IsReadOnlyFileMode(st.st_mode))
+        return false;
+    return ::unlink(path.constData()) == 0;
 }
 
 qsizetype IndexOfListedName(const QStringList& names, const QString& name) {

@@ -4,6 +4,7 @@
 #include "cataloguelisting.h"
 #include "platform/exceptions.h"
 #include "platform/format.h"
+#include "platform/inifile.h"
 #include "platform/linereader.h"
 #include "platform/textcodec.h"
 
@@ -103,20 +104,6 @@ void appendBookLines(QByteArray& out, QByteArrayView bytes) {
     }
 }
 
-void writeAllOrRaise(int fd, const char* data, size_t size, const QString& fileName) {
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            const int code = n < 0 ? errno : EIO;
-            ::close(fd);
-            RaiseLastOSError(code, fileName);
-        }
-        data += n, size -= size_t(n);
-    }
-}
-
 } // namespace
 
 StringArray ShelfHeaderLines() {
@@ -187,13 +174,9 @@ void WriteShelfFile(const StringArray& lines, const QString& targetName) {
 }
 
 void WriteShelfFile(const QByteArray& shelf, const QString& targetName) {
-    const QByteArray native = QFile::encodeName(targetName);
-    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0)
-        RaiseLastOSError(errno, targetName);
-    writeAllOrRaise(fd, shelf.constData(), size_t(shelf.size()), targetName);
-    if (::close(fd) != 0)
-        RaiseLastOSError(errno, targetName);
+    // A shelf is replaced only by a complete new one: a full disk or a kill half-way keeps
+    // the old shelf whole.
+    SaveBytesAtomically(targetName, shelf);
 }
 
 QString ShelfFileFilter() {

@@ -33,8 +33,9 @@ QByteArray BuildShelfBytes(const QString& catalogueDir, const QString& programVe
 // its file-name part) replaced by ".shelf", or ".shelf" appended when it has none.
 QString ShelfTargetName(const QString& chosenName);
 
-// Writes the lines, or the encoded shelf, to the target (created or emptied); raises
-// EInOutError with the system's code when it cannot be created or written.
+// Writes the lines, or the encoded shelf, to the target, created or replaced whole
+// (atomically: a failed write keeps an old shelf as it was); raises EInOutError with the
+// system's code when it cannot be created or written.
 void WriteShelfFile(const StringArray& lines, const QString& targetName);
 void WriteShelfFile(const QByteArray& shelf, const QString& targetName);
 

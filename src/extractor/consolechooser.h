@@ -15,6 +15,7 @@ public:
     using IDialogs::InputQuery;
     using IDialogs::MessageBox;
     using IDialogs::OpenFile;
+    using IDialogs::PrintDialog;
     using IDialogs::SaveFile;
     using IDialogs::SelectFolder;
     using IDialogs::ShowError;
@@ -33,6 +34,8 @@ public:
     // Asks for a folder until it names an existing one; an empty answer takes the preset
     // folder. Returns its full path, or empty at the end of input.
     QString SelectFolder(QWidget* parent, const TFolderDialogSpec& spec) override;
+    // The extractor prints nothing; a print dialog is always cancelled.
+    bool PrintDialog(QWidget*, QPrinter&) override { return false; }
     void ShowError(QWidget* parent, const QString& caption, const QString& message) override;
 
 private:

@@ -54,6 +54,7 @@ struct TFolderDialogSpec {
     QString initialDir;
 };
 
+class QPrinter;
 class QWidget;
 
 // Every box takes the window it belongs to: it is centred over that window and blocks it. A
@@ -76,6 +77,9 @@ public:
     virtual QString OpenFile(QWidget* parent, const TFileDialogSpec& spec) = 0;
     virtual QString SaveFile(QWidget* parent, const TFileDialogSpec& spec) = 0;
     virtual QString SelectFolder(QWidget* parent, const TFolderDialogSpec& spec) = 0;
+    // The print dialog with its default options: true when OK was chosen; the printer then
+    // carries the user's choice.
+    virtual bool PrintDialog(QWidget* parent, QPrinter& printer) = 0;
 
     // The default error box for an exception that reached the event loop.
     virtual void ShowError(QWidget* parent, const QString& caption, const QString& message) = 0;
@@ -92,6 +96,7 @@ public:
     QString OpenFile(const TFileDialogSpec& spec) { return OpenFile(nullptr, spec); }
     QString SaveFile(const TFileDialogSpec& spec) { return SaveFile(nullptr, spec); }
     QString SelectFolder(const TFolderDialogSpec& spec) { return SelectFolder(nullptr, spec); }
+    bool PrintDialog(QPrinter& printer) { return PrintDialog(nullptr, printer); }
     void ShowError(const QString& caption, const QString& message) {
         ShowError(nullptr, caption, message);
     }

@@ -9,7 +9,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-// Reads into `bytes`, reusing its allocation; false when there is no such file (or a folder).
+bool IsReadOnlyFileMode(unsigned mode) {
+    return (mode & S_IWUSR) == 0;
+}
+
 [[noreturn]] static void raise(int code, const QString& fileName, const QString* folder) {
     if (!folder)
         RaiseLastOSError(code, fileName);

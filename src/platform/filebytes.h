@@ -5,6 +5,11 @@
 #include <QByteArray>
 #include <QString>
 
+// On this system a file without write permission for its owner is a read-only file: it is
+// neither written over nor deleted, whoever asks (root, whom the permissions alone would not
+// stop, included).
+bool IsReadOnlyFileMode(unsigned mode);
+
 // The file's bytes. A missing file, or a folder, sets exists to false and gives no bytes;
 // any other failure raises EInOutError with the operating system's code.
 QByteArray ReadFileBytes(const QString& fileName, bool& exists);

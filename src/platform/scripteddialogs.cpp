@@ -86,6 +86,15 @@ QString TScriptedDialogs::SelectFolder(QWidget* parent, const TFolderDialogSpec&
     return take(folderAnswers, QString());
 }
 
+bool TScriptedDialogs::PrintDialog(QWidget* parent, QPrinter& printer) {
+    Shown s;
+    s.parent = parent;
+    s.kind = QStringLiteral("print");
+    shown.push_back(s);
+    const auto answer = take(printAnswers, std::function<bool(QPrinter&)>());
+    return answer && answer(printer);
+}
+
 void TScriptedDialogs::ShowError(QWidget* parent, const QString& caption, const QString& message) {
     Shown s;
     s.parent = parent;

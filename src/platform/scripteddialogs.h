@@ -7,12 +7,13 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <vector>
 
 class TScriptedDialogs : public IDialogs {
 public:
     struct Shown {
-        QString kind; // "message", "task", "input", "open", "save", "folder", "error"
+        QString kind; // "message", "task", "input", "open", "save", "folder", "print", "error"
         QString caption;
         QString text; // message text, task main text + content, input prompt, dialog title
         TTaskDialogSpec task;
@@ -35,12 +36,15 @@ public:
     std::deque<InputAnswer> inputAnswers;
     std::deque<QString> fileAnswers;   // open and save dialogs; empty string cancels
     std::deque<QString> folderAnswers; // empty string cancels
+    // Print dialogs: each answer sets up the printer and returns true for OK; none cancels.
+    std::deque<std::function<bool(QPrinter&)>> printAnswers;
     std::vector<Shown> shown;
 
     // The main-window forms of the calls stay in view beside the overrides.
     using IDialogs::InputQuery;
     using IDialogs::MessageBox;
     using IDialogs::OpenFile;
+    using IDialogs::PrintDialog;
     using IDialogs::SaveFile;
     using IDialogs::SelectFolder;
     using IDialogs::ShowError;
@@ -55,6 +59,7 @@ public:
     QString OpenFile(QWidget* parent, const TFileDialogSpec& spec) override;
     QString SaveFile(QWidget* parent, const TFileDialogSpec& spec) override;
     QString SelectFolder(QWidget* parent, const TFolderDialogSpec& spec) override;
+    bool PrintDialog(QWidget* parent, QPrinter& printer) override;
     void ShowError(QWidget* parent, const QString& caption, const QString& message) override;
 
     // The recorded errors' messages, in order.

@@ -4,6 +4,7 @@
 #include "platform/cursors.h"
 #include "platform/exceptions.h"
 #include "platform/format.h"
+#include "platform/inifile.h"
 #include "platform/versionrecord.h"
 
 #include <QCoreApplication>
@@ -113,19 +114,6 @@ private:
     int m_fd;
 };
 
-void writeAll(int fd, const char* p, size_t n, const QString& fileName) {
-    while (n > 0) {
-        const ssize_t w = ::write(fd, p, n);
-        if (w < 0) {
-            if (errno == EINTR)
-                continue;
-            RaiseLastOSError(errno, fileName);
-        }
-        p += w;
-        n -= size_t(w);
-    }
-}
-
 int openOrRaise(const QString& fileName, int flags) {
     const QByteArray path = QFile::encodeName(fileName);
     const int fd = ::open(path.constData(), flags | O_CLOEXEC, 0666);
@@ -142,20 +130,12 @@ void closeOrRaise(Fd& fd, const QString& fileName) {
 } // namespace
 
 bool SaveStringArrayUTF8(const StringArray& lines, const QString& fileName) {
-    Fd fd(openOrRaise(fileName, O_WRONLY | O_CREAT | O_TRUNC));
-    // Buffered so that a shelf of many thousand lines costs few system calls.
-    QByteArray buf;
-    constexpr qsizetype kFlushAt = 1 << 20;
+    QByteArray bytes;
     for (const QString& line : lines) {
-        buf += line.toUtf8();
-        buf += "\r\n";
-        if (buf.size() >= kFlushAt) {
-            writeAll(fd.get(), buf.constData(), size_t(buf.size()), fileName);
-            buf.resize(0); // keeps the allocation for the next megabyte
-        }
+        bytes += line.toUtf8();
+        bytes += "\r\n";
     }
-    writeAll(fd.get(), buf.constData(), size_t(buf.size()), fileName);
-    closeOrRaise(fd, fileName);
+    SaveBytesAtomically(fileName, bytes);
     return true;
 }
 

@@ -3,6 +3,8 @@
 #include "platform/registry.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -76,6 +78,114 @@ TEST_F(RegistryTest, StoreKeepsTypesKeysAndEmptyKeysAcrossInstances) {
     TRegistryStore again(folder());
     EXPECT_FALSE(again.KeyExists(QStringLiteral("\\A\\B\\C")));
     EXPECT_TRUE(again.KeyExists(QStringLiteral("\\A\\Empty")));
+}
+
+// A file that does not parse is kept byte for byte under a name of its own, the store starts
+// empty, and the user is told once; an earlier damaged file is never overwritten.
+TEST_F(RegistryTest, DamagedFileIsSetAsideNotOverwritten) {
+    const QString file = QDir(folder()).filePath(QStringLiteral("registry.json"));
+    auto writeRaw = [&](const QByteArray& bytes) {
+        ASSERT_TRUE(QDir().mkpath(folder()));
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    };
+    auto readRaw = [](const QString& name) {
+        QFile f(name);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
+    };
+    const std::vector<QByteArray> damaged = {
+        "{\"values\": [], \"keys\": {\"Software\": {\"values\": [{\"name\"", // cut write
+        "[]",                                                                // not an object
+        "",
+    };
+    for (std::size_t i = 0; i < damaged.size(); ++i) {
+        SCOPED_TRACE(i);
+        QDir(folder()).removeRecursively();
+        writeRaw(damaged[i]);
+        const QString aside = QDir(folder()).filePath(QStringLiteral("registry.damaged.json"));
+        TRegistryStore store(folder());
+        EXPECT_FALSE(store.KeyExists(QStringLiteral("\\Software")));
+        EXPECT_EQ(store.TakeSetAsideFile(), QDir::toNativeSeparators(aside));
+        EXPECT_EQ(store.TakeSetAsideFile(), QString()); // told once
+        EXPECT_EQ(readRaw(aside), damaged[i]);
+        EXPECT_FALSE(QFileInfo::exists(file));
+    }
+
+    // Damage while running (another program's cut write) is set aside at the next change too,
+    // beside the first damaged file, which stays as it was.
+    TRegistryStore store(folder());
+    ASSERT_TRUE(store.CreateKey(kSettings));
+    writeRaw("{\"keys\": ");
+    ASSERT_TRUE(store.CreateKey(kSettings)); // what closing does first
+    ASSERT_TRUE(store.WriteValue(kSettings, QStringLiteral("Format"), TRegValue::FromString("f")));
+    const QString second = QDir(folder()).filePath(QStringLiteral("registry.damaged-2.json"));
+    EXPECT_EQ(store.TakeSetAsideFile(), QDir::toNativeSeparators(second));
+    EXPECT_EQ(readRaw(second), QByteArray("{\"keys\": "));
+    EXPECT_EQ(readRaw(QDir(folder()).filePath(QStringLiteral("registry.damaged.json"))),
+              QByteArray());
+    TRegistryStore again(folder());
+    EXPECT_EQ(again.TakeSetAsideFile(), QString()); // the new file reads
+    EXPECT_TRUE(again.ReadValue(kSettings, QStringLiteral("Format")));
+    EXPECT_FALSE(again.KeyExists(QStringLiteral("\\Software\\Tarvisco\\Folianto\\Formats")));
+}
+
+// Values keep the order they were first written in, in memory and in the file; a file of an
+// earlier version lists them in its own order, and reads in that order.
+TEST_F(RegistryTest, ValuesKeepTheirWritingOrder) {
+    const QString key = RegistryKeys::SynonymsEBook;
+    QStringList names;
+    {
+        TRegistryStore store(folder());
+        ASSERT_TRUE(store.CreateKey(key));
+        for (int i = 0; i < 15; ++i) {
+            names.append(QStringLiteral("Synonym%1").arg(i));
+            ASSERT_TRUE(store.WriteValue(key, names.last(), TRegValue::FromString("s")));
+        }
+        // Replacing a value keeps its place, and its first spelling.
+        ASSERT_TRUE(store.WriteValue(key, QStringLiteral("SYNONYM3"), TRegValue::FromString("t")));
+        EXPECT_EQ(store.ValueNames(key), names);
+    }
+    TRegistryStore store(folder());
+    EXPECT_EQ(store.ValueNames(key), names);
+    EXPECT_EQ(store.ReadValue(key, QStringLiteral("Synonym3"))->data,
+              TRegValue::FromString("t").data);
+
+    // A closing writes the settings in their given order and each list in index order.
+    QDir(folder()).removeRecursively();
+    TStoredSettings s;
+    s.Synonyms.EBook = QStringList(15, QStringLiteral("e"));
+    write(s);
+    TRegistryStore closed(folder());
+    EXPECT_EQ(closed.ValueNames(kSettings),
+              (QStringList{"DashChar", "DashSpaced", "SubtitleSeparator", "Statusbar", "Tooltips",
+                           "Directory", "Format", "EscapeHTML"}));
+    EXPECT_EQ(closed.ValueNames(key), names);
+
+    // A file written before kept its values sorted by name: they read in that order, the list
+    // still reads by index, and the next closing writes it in index order.
+    QStringList sorted = names;
+    std::sort(sorted.begin(), sorted.end());
+    QByteArray json;
+    for (const QString& n : sorted)
+        json += QByteArray(json.isEmpty() ? "" : ",") + "{\"name\": \"" + n.toLatin1() +
+                "\", \"type\": 1, \"text\": \"" + n.toLatin1() + "\"}";
+    json = "{\"keys\": {\"Software\": {\"keys\": {\"Tarvisco\": {\"keys\": {\"Folianto\": "
+           "{\"keys\": {\"Synonyms\": {\"keys\": {\"EBook\": {\"values\": [" +
+           json + "]}}}}}}}}}}}";
+    QDir(folder()).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(folder()));
+    {
+        QFile f(QDir(folder()).filePath(QStringLiteral("registry.json")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(json);
+    }
+    EXPECT_EQ(TRegistryStore(folder()).ValueNames(key), sorted);
+    TStoredSettings old;
+    EXPECT_TRUE(read(old).isEmpty());
+    EXPECT_EQ(old.Synonyms.EBook, names);
+    write(old);
+    EXPECT_EQ(TRegistryStore(folder()).ValueNames(key), names);
 }
 
 TEST_F(RegistryTest, ReadsOfWrongTypesRaiseThePlatformTexts) {

@@ -37,6 +37,7 @@ private slots:
     void wrongTypedValuesFallBack();
     void closingStoresEverything();
     void closingFailureKeepsTheWindowOpen();
+    void damagedRegistryIsSetAsideAndTold();
     void commandLineArgument_data();
     void commandLineArgument();
 };
@@ -357,6 +358,46 @@ void TestMainWinStartup::closingFailureKeepsTheWindowOpen() {
     QCOMPARE(fx.errors().size(), 1);
     QVERIFY(w->isVisible());
     QVERIFY(!fx.store->KeyExists(RegistryKeys::Settings)); // nothing stored after the error
+}
+
+void TestMainWinStartup::damagedRegistryIsSetAsideAndTold() {
+    TWindowFixture fx;
+    const QDir folder(fx.tmp.filePath(QStringLiteral("reg")));
+    QVERIFY(folder.mkpath(QStringLiteral(".")));
+    const QByteArray cut = "{\"keys\": {\"Software\": {\"keys\": {\"Tarv";
+    {
+        QFile f(folder.filePath(QStringLiteral("registry.json")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(cut);
+    }
+    fx.store = std::make_unique<TRegistryStore>(folder.path()); // the program's start
+    const QString aside = folder.filePath(QStringLiteral("registry.damaged.json"));
+    {
+        auto w = fx.make();
+        QCOMPARE(fx.dialogs.shown.size(), std::size_t(1));
+        const auto& notice = fx.dialogs.shown.front();
+        QCOMPARE(notice.kind, QStringLiteral("message"));
+        QCOMPARE(notice.caption, QStringLiteral("Tarvisco Folianto"));
+        QCOMPARE(notice.text,
+                 QStringLiteral("The settings file could not be read, so Folianto starts with "
+                                "its default settings. The damaged file has been kept as \"") +
+                     QDir::toNativeSeparators(aside) + QStringLiteral("\"."));
+        QCOMPARE(notice.icon, TMsgIcon::Warning);
+        QCOMPARE(w->eFormat->count(), DefaultFormats().size()); // the built-in values
+        w->close();
+    }
+    QVERIFY(fx.errors().isEmpty());
+    QFile kept(aside);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), cut);
+    TRegistryStore store(folder.path());
+    QVERIFY(store.KeyExists(RegistryKeys::Settings)); // closing wrote a new file beside it
+
+    // The next start reads the new file and has nothing to tell.
+    fx.dialogs.shown.clear();
+    fx.store = std::make_unique<TRegistryStore>(folder.path());
+    auto w = fx.make();
+    QVERIFY(fx.dialogs.shown.empty());
 }
 
 void TestMainWinStartup::commandLineArgument_data() {

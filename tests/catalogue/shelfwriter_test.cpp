@@ -152,6 +152,25 @@ TEST_F(ShelfWriter, WritingCreatesOrEmptiesTheTargetAndReportsFailure) {
     EXPECT_THROW(WriteShelfFile(QByteArray("@@ EOF\r\n"), path("no/such/dir.shelf")), EInOutError);
 }
 
+// A shelf the user agreed to replace is replaced only by a complete new one: a full disk (a
+// file-size limit stands in for it) or a kill half-way through keeps the old shelf whole.
+TEST_F(ShelfWriter, AFailedWriteKeepsTheOldShelfWhole) {
+    put("a.book", QByteArray(20000, 'a'));
+    const QByteArray shelf = BuildShelfBytes(dir(), kVersion);
+    const QByteArray old = "@@ File created by Tarvisco Folianto.\r\n@@ EOF\r\n";
+    put("old.shelf", old);
+    {
+        const FileSizeLimit limit(4096);
+        EXPECT_THROW(WriteShelfFile(shelf, path("old.shelf")), EInOutError);
+        EXPECT_THROW(WriteShelfFile(shelf, path("new.shelf")), EInOutError);
+    }
+    EXPECT_EXIT(testutil::SaveUntilKilled(4096, [&] { WriteShelfFile(shelf, path("old.shelf")); }),
+                ::testing::KilledBySignal(SIGXFSZ), "");
+    EXPECT_EQ(get("old.shelf"), old);
+    EXPECT_EQ(QDir(dir()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              (QStringList{"a.book", "old.shelf"}));
+}
+
 TEST(ShelfTarget, ExtensionIsReplacedByShelf) {
     const struct {
         const char* chosen;

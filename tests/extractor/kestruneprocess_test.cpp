@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace extracttest;
 
@@ -21,20 +23,30 @@ protected:
             GTEST_SKIP() << "kestrune is not built beside the tests";
     }
 
-    // Runs the program in the temporary folder; stdin gets `input` and is then closed.
-    QByteArray Start(const QStringList& args, const QByteArray& input) {
+    // Runs the program in the temporary folder; stdin gets `input` and is then closed. With
+    // a file-size limit, the system kills the program when a file would grow past it.
+    QByteArray Start(const QStringList& args, const QByteArray& input,
+                     rlim_t fileSizeLimit = RLIM_INFINITY) {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("DISPLAY"));
         env.remove(QStringLiteral("WAYLAND_DISPLAY"));
         p.setProcessEnvironment(env);
         p.setWorkingDirectory(dir);
+        if (fileSizeLimit != RLIM_INFINITY)
+            p.setChildProcessModifier([fileSizeLimit] {
+                const rlimit noCore{0, 0}, limit{fileSizeLimit, fileSizeLimit};
+                setrlimit(RLIMIT_CORE, &noCore);
+                setrlimit(RLIMIT_FSIZE, &limit);
+                std::signal(SIGXFSZ, SIG_DFL);
+            });
         p.start(program, args);
         EXPECT_TRUE(p.waitForStarted());
         p.write(input);
         p.closeWriteChannel();
         EXPECT_TRUE(p.waitForFinished(30000));
-        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitStatus(),
+                  fileSizeLimit == RLIM_INFINITY ? QProcess::NormalExit : QProcess::CrashExit);
         exitCode = p.exitCode();
         error = p.readAllStandardError();
         return p.readAllStandardOutput();
@@ -71,6 +83,21 @@ TEST_F(KestruneProcess, PipedAnswers) {
     EXPECT_EQ(OutFiles(),
               (std::map<QString, QByteArray>{{"a.book", "\xEF\xBB\xBF[Book]\r\nTitle=Dune\r\n"},
                                              {"b.book", "old"}}));
+}
+
+// Killed while it writes a book: a new book is not there at all, and a book it was told to
+// overwrite is still the old one, never a cut file.
+TEST_F(KestruneProcess, KilledWhileWritingABook) {
+    QList<QByteArray> body{"@BOOK FILENAME big.book"};
+    for (int i = 0; i < 500; ++i)
+        body.append("Comments=a line that makes the book pass the size limit");
+    body.append("@END BOOK");
+    WriteShelf(Shelf(body));
+    Start({"in.shelf"}, "no\nout\n\n", 4096);
+    EXPECT_EQ(OutFiles(), (std::map<QString, QByteArray>{}));
+    testutil::writeBytes(out + "big.book", "old");
+    Start({"in.shelf"}, "no\nout\nyes\n\n", 4096);
+    EXPECT_EQ(OutFiles(), (std::map<QString, QByteArray>{{"big.book", "old"}}));
 }
 
 TEST_F(KestruneProcess, NoInputAtAll) {

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPushButton>
 
 namespace {
@@ -157,4 +158,9 @@ QString TQtDialogs::SelectFolder(QWidget* parent, const TFolderDialogSpec& spec)
 void TQtDialogs::ShowError(QWidget* parent, const QString& caption, const QString& message) {
     QMessageBox box(QMessageBox::Critical, caption, message, QMessageBox::Ok, owner(parent));
     box.exec();
+}
+
+bool TQtDialogs::PrintDialog(QWidget* parent, QPrinter& printer) {
+    QPrintDialog dialog(&printer, owner(parent));
+    return dialog.exec() == QDialog::Accepted;
 }

@@ -14,6 +14,7 @@ public:
     using IDialogs::InputQuery;
     using IDialogs::MessageBox;
     using IDialogs::OpenFile;
+    using IDialogs::PrintDialog;
     using IDialogs::SaveFile;
     using IDialogs::SelectFolder;
     using IDialogs::ShowError;
@@ -28,6 +29,7 @@ public:
     QString OpenFile(QWidget* parent, const TFileDialogSpec& spec) override;
     QString SaveFile(QWidget* parent, const TFileDialogSpec& spec) override;
     QString SelectFolder(QWidget* parent, const TFolderDialogSpec& spec) override;
+    bool PrintDialog(QWidget* parent, QPrinter& printer) override;
     void ShowError(QWidget* parent, const QString& caption, const QString& message) override;
 
     // Turns a "Name (*.a)|*.a|All (*.*)|*.*" filter into Qt's ";;" form.
