@@ -1,6 +1,7 @@
 // Kestrune's entry point: real dialogs when a display is there, the console chooser
 // otherwise; the console is standard output and standard input.
 #include "consolechooser.h"
+#include "displayplatform.h"
 #include "extractshelf.h"
 #include "platform/qt/qtdialogs.h"
 #include "platform/stdconsole.h"
@@ -22,12 +23,13 @@ int main(int argc, char** argv) {
     // A closed standard output becomes an input/output error of the run, not a silent end.
     std::signal(SIGPIPE, SIG_IGN);
 
-    bool display =
-        !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    const QByteArray platforms =
+        DialogPlatformRequest(qgetenv("WAYLAND_DISPLAY"), qgetenv("DISPLAY"));
+    bool display = !platforms.isEmpty();
     // A display named but not reachable (a stale DISPLAY in a terminal) falls back to the
     // console chooser rather than ending the program.
     if (display && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "wayland;xcb;offscreen");
+        qputenv("QT_QPA_PLATFORM", platforms);
     std::unique_ptr<QCoreApplication> app;
     if (display) {
         app = std::make_unique<QApplication>(argc, argv);

@@ -7,11 +7,6 @@
 #include "strutils.h"
 #include "textcodec.h"
 
-#include <QFile>
-#include <QSaveFile>
-#include <cerrno>
-#include <sys/stat.h>
-
 TMemIniFile::TMemIniFile(const QString& fileName) : m_fileName(fileName) {
     bool exists = false;
     const QByteArray bytes = ReadFileBytes(fileName, exists);
@@ -166,42 +161,4 @@ QByteArray TMemIniFile::ToBytes() const {
 
 void TMemIniFile::UpdateFile() const {
     SaveBytesAtomically(m_fileName, ToBytes());
-}
-
-void SaveBytesAtomically(const QString& fileName, const QByteArray& bytes) {
-    // What stands under the name now decides whether it may be written over, and the mode
-    // the new file takes.
-    struct stat old {};
-    const bool exists = ::stat(QFile::encodeName(fileName).constData(), &old) == 0;
-    if (exists && S_ISDIR(old.st_mode))
-        RaiseLastOSError(EISDIR, fileName);
-    if (exists && IsReadOnlyFileMode(old.st_mode))
-        RaiseLastOSError(EACCES, fileName);
-    QSaveFile f(fileName);
-    errno = 0;
-    // Unbuffered, so that every write reaches the file at once and a short one is seen
-    // here: a buffered save can lose the error of its final flush and commit a cut file.
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        RaiseLastOSError(errno ? errno : EACCES, fileName);
-    // The new file takes the old one's place, so it takes its permission bits exactly (Qt's
-    // own copy of them goes by what the saving user may do, which for root is everything).
-    if (exists && ::fchmod(f.handle(), old.st_mode & 07777) != 0) {
-        const int code = errno;
-        f.cancelWriting();
-        RaiseLastOSError(code, fileName);
-    }
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        errno = 0;
-        const qint64 n = f.write(bytes.constData() + done, bytes.size() - done);
-        if (n <= 0) {
-            const int code = errno ? errno : EIO;
-            f.cancelWriting();
-            RaiseLastOSError(code, fileName);
-        }
-        done += qsizetype(n);
-    }
-    errno = 0;
-    if (!f.commit())
-        RaiseLastOSError(errno ? errno : EIO, fileName);
 }

@@ -11,6 +11,8 @@
 //    after every line, UTF-8 behind a byte-order mark.
 #pragma once
 
+#include "filebytes.h" // SaveBytesAtomically, which every INI file is saved through
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -61,9 +63,3 @@ private:
     std::vector<Section> m_sections;
     bool m_invalidText = false;
 };
-
-// Writes bytes to a file atomically (through a temporary file renamed over it): the file is
-// the old one or the complete new one, and a new file that fails is not there at all. A file
-// written over keeps its mode; a read-only one (IsReadOnlyFileMode) is refused with EACCES.
-// Raises EInOutError with the operating system's code when the file cannot be written.
-void SaveBytesAtomically(const QString& fileName, const QByteArray& bytes);

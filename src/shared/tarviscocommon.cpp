@@ -3,16 +3,14 @@
 
 #include "platform/cursors.h"
 #include "platform/exceptions.h"
+#include "platform/filebytes.h"
 #include "platform/format.h"
-#include "platform/inifile.h"
 #include "platform/versionrecord.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <cerrno>
 #include <fcntl.h>
-#include <unistd.h>
-#include <utility>
 
 TFileVersion GetFileVersion(const QString& fileName) {
     TVersionRecordNumbers n;
@@ -97,38 +95,6 @@ QString URLEncode(const QString& text) {
     return r;
 }
 
-namespace {
-
-// A file descriptor that is closed on every path; a failing close is reported when asked.
-class Fd {
-public:
-    explicit Fd(int fd) : m_fd(fd) {}
-    ~Fd() {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    int get() const { return m_fd; }
-    int release() { return std::exchange(m_fd, -1); }
-
-private:
-    int m_fd;
-};
-
-int openOrRaise(const QString& fileName, int flags) {
-    const QByteArray path = QFile::encodeName(fileName);
-    const int fd = ::open(path.constData(), flags | O_CLOEXEC, 0666);
-    if (fd < 0)
-        RaiseLastOSError(errno, fileName);
-    return fd;
-}
-
-void closeOrRaise(Fd& fd, const QString& fileName) {
-    if (::close(fd.release()) != 0)
-        RaiseLastOSError(errno, fileName);
-}
-
-} // namespace
-
 bool SaveStringArrayUTF8(const StringArray& lines, const QString& fileName) {
     QByteArray bytes;
     for (const QString& line : lines) {
@@ -140,8 +106,10 @@ bool SaveStringArrayUTF8(const StringArray& lines, const QString& fileName) {
 }
 
 bool CreateEmptyFile(const QString& fileName) {
-    Fd fd(openOrRaise(fileName, O_WRONLY | O_CREAT | O_EXCL));
-    closeOrRaise(fd, fileName);
+    TFileDescriptor fd(::open(QFile::encodeName(fileName).constData(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (!fd.IsOpen() || !fd.Close())
+        RaiseLastOSError(errno, fileName);
     return true;
 }
 

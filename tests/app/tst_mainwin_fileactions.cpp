@@ -400,6 +400,8 @@ void TestMainWinFileActions::reportToFile() {
     QCOMPARE(s.file.initialDir, fx.catalogue);
     QCOMPARE(s.file.fileName, fx.catalogue);
     QVERIFY(s.file.overwritePrompt && s.file.defaultExt.isEmpty());
+    // The split button shows the caption as it stands, its three dots included.
+    QCOMPARE(w->btnGenerate->text(), QStringLiteral("Generate to file..."));
     QFile f(out);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(),

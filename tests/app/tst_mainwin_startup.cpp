@@ -40,6 +40,8 @@ private slots:
     void damagedRegistryIsSetAsideAndTold();
     void commandLineArgument_data();
     void commandLineArgument();
+    void startUpErrorsComeOverTheDrawnWindow_data();
+    void startUpErrorsComeOverTheDrawnWindow();
 };
 
 void TestMainWinStartup::editorControls_data() {
@@ -435,6 +437,58 @@ void TestMainWinStartup::commandLineArgument() {
         QCOMPARE(w->FCatalogueDir, fx.catalogue);
         QVERIFY(w->FBookFile.isEmpty());
     }
+}
+
+namespace {
+
+// Scripted dialogs that note, for each error box, whether the window stood drawn behind it.
+struct TErrorWitness : TScriptedDialogs {
+    QWidget* window = nullptr;
+    int paints = 0;
+    QList<bool> overDrawnWindow;
+    using TScriptedDialogs::ShowError;
+    void ShowError(QWidget* parent, const QString& caption, const QString& message) override {
+        overDrawnWindow << (window && window->isVisible() && paints > 0);
+        TScriptedDialogs::ShowError(parent, caption, message);
+    }
+};
+
+struct TPaintCounter : QObject {
+    int* paints;
+    explicit TPaintCounter(int* p) : paints(p) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint)
+            ++*paints;
+        return false;
+    }
+};
+
+} // namespace
+
+void TestMainWinStartup::startUpErrorsComeOverTheDrawnWindow_data() {
+    QTest::addColumn<bool>("withBookArgument");
+    QTest::newRow("the editor page rendered") << false;
+    QTest::newRow("the book of the command line opened") << true;
+}
+
+// A faulty stored format raises while the first showing renders the editor page (and while
+// the book named on the command line opens); the error box stands over the drawn window.
+void TestMainWinStartup::startUpErrorsComeOverTheDrawnWindow() {
+    QFETCH(bool, withBookArgument);
+    TWindowFixture fx;
+    fx.writeBook(QStringLiteral("A"), "Ann", "Alpha");
+    putSettings(*fx.store, "Format", TRegValue::FromString("%Z"));
+    TErrorWitness witness;
+    const QStringList args =
+        withBookArgument ? QStringList{fx.path(QStringLiteral("A.book"))} : QStringList();
+    TmainFrm w(TMainServices{witness, *fx.store, fx.shell, fx.clipboard, args, fx.catalogue});
+    witness.window = &w;
+    TPaintCounter counter(&witness.paints);
+    w.installEventFilter(&counter);
+    TWindowFixture::show(w);
+    QVERIFY(!witness.overDrawnWindow.isEmpty());
+    QCOMPARE(witness.overDrawnWindow, QList<bool>(witness.overDrawnWindow.size(), true));
+    QCOMPARE(w.FBookFile, withBookArgument ? fx.path(QStringLiteral("A.book")) : QString());
 }
 
 QTEST_MAIN(TestMainWinStartup)

@@ -24,13 +24,17 @@ protected:
     }
 
     // Runs the program in the temporary folder; stdin gets `input` and is then closed. With
-    // a file-size limit, the system kills the program when a file would grow past it.
+    // a file-size limit, the system kills the program when a file would grow past it. An
+    // x11Display that is not empty is named in DISPLAY.
     QByteArray Start(const QStringList& args, const QByteArray& input,
-                     rlim_t fileSizeLimit = RLIM_INFINITY) {
+                     rlim_t fileSizeLimit = RLIM_INFINITY, const QString& x11Display = QString()) {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("DISPLAY"));
         env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        if (!x11Display.isEmpty())
+            env.insert(QStringLiteral("DISPLAY"), x11Display);
         p.setProcessEnvironment(env);
         p.setWorkingDirectory(dir);
         if (fileSizeLimit != RLIM_INFINITY)
@@ -127,6 +131,16 @@ TEST_F(KestruneProcess, NoInputAtAll) {
                 .toStdString());
         EXPECT_EQ(exitCode, 0);
     }
+}
+
+// A desktop that names an X11 display only: nothing is asked of another platform, so the
+// console shows no complaint about one (here the display cannot even be reached, and the
+// run goes on on the console).
+TEST_F(KestruneProcess, AsksOnlyForTheNamedDisplaysPlatform) {
+    const QByteArray stdoutBytes = Start({}, "", RLIM_INFINITY, QStringLiteral(":65533"));
+    EXPECT_TRUE(stdoutBytes.startsWith("Tarvisco Folianto Shelf Extractor Utility\n"));
+    EXPECT_FALSE(error.contains("wayland")) << error.toStdString();
+    EXPECT_EQ(exitCode, 0);
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 // Whole-file reading, by path and relative to an opened folder, and the atomic save.
 #include "platform/exceptions.h"
 #include "platform/filebytes.h"
-#include "platform/inifile.h"
 #include "testutil.h"
 
 #include <QDir>
@@ -44,6 +43,37 @@ TEST(FileBytes, SizesAroundTheFirstBlockAndWhatIsNoFile) {
     EXPECT_FALSE(folder.ReadFile("../outside", into));
     EXPECT_FALSE(folder.ReadFile("", into));
     EXPECT_FALSE(TFolderReader(dir.filePath("no-such-folder")).ReadFile("f", into));
+}
+
+// A file that must be there: whatever is no file raises, with the path and the reason.
+TEST(FileBytes, ReadingAFileThatMustExist) {
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir("folder.book");
+    testutil::writeBytes(dir.filePath("f"), "bytes");
+    const TFolderReader folder(dir.path() + u'/');
+    QByteArray into;
+    folder.ReadExistingFile("f", into);
+    EXPECT_EQ(into, "bytes");
+    const struct {
+        QString folder, name;
+        int code;
+        QString path;
+    } cases[] = {
+        {dir.path(), "none", ENOENT, dir.filePath("none")},
+        {dir.path() + u'/', "folder.book", EISDIR, dir.filePath("folder.book")},
+        {dir.path(), "../f", ENOENT, dir.filePath("../f")},
+        {dir.filePath("gone/"), "f", ENOENT, dir.filePath("gone/")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        try {
+            TFolderReader(c.folder).ReadExistingFile(c.name, into);
+            ADD_FAILURE() << "no EInOutError";
+        } catch (const EInOutError& e) {
+            EXPECT_EQ(e.ErrorCode(), c.code);
+            EXPECT_TRUE(e.Message().endsWith(": " + c.path)) << e.Message().toStdString();
+        }
+    }
 }
 
 mode_t modeOf(const QString& path) {

@@ -1,6 +1,7 @@
 // The dialogs service with real Qt dialogs.
 #include "qtdialogs.h"
 
+#include "platform/errorguard.h"
 #include "qttaskdialog.h"
 
 #include <QFileDialog>
@@ -62,6 +63,18 @@ TModalResult fromQt(int b) {
     }
 }
 
+// Fills the name box. A preset name that names a folder only opens that folder, as a
+// folder typed into the name box does: the box stays empty, so that the folder's last part
+// is never taken for the name of a file in it (saved there at once, or refused as no folder).
+void presetName(QFileDialog& d, const QString& fileName) {
+    if (fileName.isEmpty())
+        return;
+    if (fileName.endsWith(u'/') || QFileInfo(fileName).isDir())
+        d.setDirectory(fileName);
+    else
+        d.selectFile(fileName);
+}
+
 } // namespace
 
 QWidget* TQtDialogs::owner(QWidget* parent) const {
@@ -81,7 +94,14 @@ TModalResult TQtDialogs::MessageBox(QWidget* parent, const QString& caption, con
 }
 
 int TQtDialogs::TaskDialog(QWidget* parent, const TTaskDialogSpec& spec) {
-    return ExecQtTaskDialog(spec, owner(parent));
+    // A link clicked in the dialog is an entry from the event loop of its own.
+    TTaskDialogSpec guarded = spec;
+    if (spec.onHyperlinkClicked)
+        guarded.onHyperlinkClicked = [this, parent,
+                                      clicked = spec.onHyperlinkClicked](const QString& url) {
+            RunGuarded(*this, parent, [&] { clicked(url); });
+        };
+    return ExecQtTaskDialog(guarded, owner(parent));
 }
 
 bool TQtDialogs::InputQuery(QWidget* parent, const QString& caption, const QString& prompt,
@@ -112,8 +132,7 @@ QString TQtDialogs::OpenFile(QWidget* parent, const TFileDialogSpec& spec) {
     d.setFileMode(spec.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     if (!spec.defaultExt.isEmpty())
         d.setDefaultSuffix(spec.defaultExt);
-    if (!spec.fileName.isEmpty())
-        d.selectFile(spec.fileName);
+    presetName(d, spec.fileName);
     return d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty() ? d.selectedFiles().first()
                                                                          : QString();
 }
@@ -126,8 +145,7 @@ QString TQtDialogs::SaveFile(QWidget* parent, const TFileDialogSpec& spec) {
         d.setOption(QFileDialog::DontConfirmOverwrite);
     if (!spec.defaultExt.isEmpty())
         d.setDefaultSuffix(spec.defaultExt);
-    if (!spec.fileName.isEmpty())
-        d.selectFile(spec.fileName);
+    presetName(d, spec.fileName);
     for (;;) {
         if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
             return QString();
@@ -148,9 +166,8 @@ QString TQtDialogs::SelectFolder(QWidget* parent, const TFolderDialogSpec& spec)
     d.setOption(QFileDialog::ShowDirsOnly);
     if (!spec.okButtonLabel.isEmpty())
         d.setLabelText(QFileDialog::Accept, spec.okButtonLabel);
-    // The preset folder also stands in the name box, so OK at once takes it.
-    if (!spec.initialDir.isEmpty())
-        d.selectFile(spec.initialDir);
+    // The dialog opens in the preset folder with an empty name box, so OK at once takes it.
+    presetName(d, spec.initialDir);
     return d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty() ? d.selectedFiles().first()
                                                                          : QString();
 }
