@@ -18,10 +18,11 @@ TBookList::TBookList(QWidget* parent) : QListWidget(parent) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
-// The context menu acts on the book chosen before; the right button neither chooses another
-// book nor opens one (which would write the open book back).
+// Only the left button chooses a book. The context menu acts on the book chosen before: the
+// right button (like the others) neither chooses another book nor opens one, which would
+// write the open book back.
 void TBookList::mousePressEvent(QMouseEvent* e) {
-    if (e->button() == Qt::RightButton) {
+    if (e->button() != Qt::LeftButton) {
         e->accept();
         return;
     }
@@ -29,7 +30,7 @@ void TBookList::mousePressEvent(QMouseEvent* e) {
 }
 
 void TBookList::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() == Qt::RightButton) {
+    if (e->button() != Qt::LeftButton) {
         e->accept();
         return;
     }
@@ -37,7 +38,7 @@ void TBookList::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void TBookList::mouseDoubleClickEvent(QMouseEvent* e) {
-    if (e->button() == Qt::RightButton) {
+    if (e->button() != Qt::LeftButton) {
         e->accept();
         return;
     }

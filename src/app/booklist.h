@@ -1,5 +1,6 @@
-// The catalogue's book list: a single-choice list in which a right click only asks for the
-// context menu and nothing but a new listing takes the chosen book away.
+// The catalogue's book list: a single-choice list in which only the left button chooses (a
+// right click only asks for the context menu) and nothing but a new listing takes the
+// chosen book away.
 #pragma once
 
 #include <QListWidget>

@@ -114,7 +114,8 @@ QStringList ReadRegistrySettings(TRegistry& reg, const TSettingsDefaults& defaul
     return errors;
 }
 
-void WriteRegistrySettings(TRegistry& reg, const TStoredSettings& s) {
+// The writes of one closing, in their order; WriteRegistrySettings makes them one write.
+static void writeEverything(TRegistry& reg, const TStoredSettings& s) {
     if (reg.OpenKey(RegistryKeys::Settings, true)) {
         reg.WriteString(QStringLiteral("DashChar"), QString(s.Formatting.DashChar));
         reg.WriteBool(QStringLiteral("DashSpaced"), s.Formatting.DashSpaced);
@@ -133,4 +134,8 @@ void WriteRegistrySettings(TRegistry& reg, const TStoredSettings& s) {
               s.Synonyms.Hardcover);
     writeList(reg, RegistryKeys::SynonymsPaperback, QStringLiteral("Synonym"),
               s.Synonyms.Paperback);
+}
+
+void WriteRegistrySettings(TRegistry& reg, const TStoredSettings& s) {
+    reg.Update([&] { writeEverything(reg, s); });
 }

@@ -6,6 +6,7 @@
 #include "platform/qt/qtdialogs.h"
 #include "platform/stdconsole.h"
 #include "shared/tarviscocommon.h"
+#include "toolkitnotices.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -23,8 +24,11 @@ int main(int argc, char** argv) {
     // A closed standard output becomes an input/output error of the run, not a silent end.
     std::signal(SIGPIPE, SIG_IGN);
 
+    // The console carries the program's own texts alone.
+    KeepToolkitNoticesOffTheConsole();
     const QByteArray platforms =
-        DialogPlatformRequest(qgetenv("WAYLAND_DISPLAY"), qgetenv("DISPLAY"));
+        DialogPlatformRequest(qgetenv("WAYLAND_DISPLAY"), qgetenv("DISPLAY"),
+                              PlatformPluginInstalled(QStringLiteral("wayland")));
     bool display = !platforms.isEmpty();
     // A display named but not reachable (a stale DISPLAY in a terminal) falls back to the
     // console chooser rather than ending the program.

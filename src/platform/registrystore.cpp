@@ -90,8 +90,22 @@ bool TRegistryStore::KeyExists(const QString& path) const {
     return find(path) != nullptr;
 }
 
+// A single change starts from the file as it stands; inside an update the update's start did.
+void TRegistryStore::startChange() {
+    if (!m_updating)
+        reload();
+}
+
+// A single change is written at once; inside an update it waits for the update's end.
+bool TRegistryStore::changed() {
+    if (!m_updating)
+        return save();
+    m_pending = true;
+    return true;
+}
+
 bool TRegistryStore::CreateKey(const QString& path) {
-    reload();
+    startChange();
     Key* k = m_root.get();
     bool created = false;
     for (const QString& part : splitPath(path)) {
@@ -103,18 +117,18 @@ bool TRegistryStore::CreateKey(const QString& path) {
         }
         k = slot.get();
     }
-    return !created || save();
+    return !created || changed();
 }
 
 bool TRegistryStore::DeleteKey(const QString& path) {
-    reload();
+    startChange();
     const QStringList parts = splitPath(path);
     if (parts.isEmpty())
         return false;
     Key* parent = find(QStringList(parts.begin(), parts.end() - 1).join(u'\\'));
     if (!parent || parent->subkeys.erase(parts.last()) == 0)
         return true;
-    return save();
+    return changed();
 }
 
 std::optional<TRegValue> TRegistryStore::ReadValue(const QString& key, const QString& name) const {
@@ -126,12 +140,12 @@ std::optional<TRegValue> TRegistryStore::ReadValue(const QString& key, const QSt
 }
 
 bool TRegistryStore::WriteValue(const QString& key, const QString& name, const TRegValue& value) {
-    reload();
+    startChange();
     Key* k = find(key);
     if (!k)
         return false;
     k->setValue(name, value, false);
-    return save();
+    return changed();
 }
 
 QStringList TRegistryStore::ValueNames(const QString& key) const {
@@ -245,13 +259,31 @@ void TRegistryStore::setAside() {
         m_unsafe = true;
 }
 
-bool TRegistryStore::save() const {
+bool TRegistryStore::save() {
     if (m_unsafe || !QDir().mkpath(m_folder))
         return false;
     try {
+        ++m_writes;
         SaveBytesAtomically(FileName(), QJsonDocument(keyToJson(*m_root)).toJson());
     } catch (const Exception&) {
         return false;
     }
     return true;
+}
+
+void TRegistryStore::BeginUpdate() {
+    reload();
+    m_updating = true;
+    m_pending = false;
+}
+
+bool TRegistryStore::EndUpdate() {
+    m_updating = false;
+    return !std::exchange(m_pending, false) || save();
+}
+
+void TRegistryStore::CancelUpdate() {
+    m_updating = false;
+    m_pending = false;
+    reload();
 }

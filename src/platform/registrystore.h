@@ -1,6 +1,7 @@
 // The per-user registry: a tree of keys holding typed values, kept in one file under the
-// user's configuration folder and rewritten atomically after every change. A file that cannot
-// be read is set aside under its own name rather than overwritten.
+// user's configuration folder and rewritten atomically after every change, or once after a
+// gathered update. A file that cannot be read is set aside under its own name rather than
+// overwritten.
 #pragma once
 
 #include <QByteArray>
@@ -62,6 +63,18 @@ public:
     QStringList ValueNames(const QString& key) const;
     QStringList SubKeyNames(const QString& key) const;
 
+    // Gathers the changes until EndUpdate into one write of the file. The update starts from
+    // the file as it stands, as a single change does, so that two running copies still each
+    // write their own values.
+    void BeginUpdate();
+    // Writes the gathered changes at once; false when they could not be written (they stay in
+    // memory, as a failed single change does).
+    bool EndUpdate();
+    // Drops the gathered changes: the store holds the file as it stands again.
+    void CancelUpdate();
+    // How often this store has written its file (or tried to).
+    int WriteCount() const { return m_writes; }
+
 private:
     struct Key;
     struct NoCase {
@@ -86,10 +99,15 @@ private:
     Key* find(const QString& path);
     void reload();
     void setAside();
-    bool save() const;
+    void startChange();
+    bool changed();
+    bool save();
 
     QString m_folder;
     std::unique_ptr<Key> m_root;
     QString m_setAside;    // where the last damaged file went, until the user is told
     bool m_unsafe = false; // a damaged file could not be moved: it must not be overwritten
+    bool m_updating = false;
+    bool m_pending = false; // changes made during the update
+    int m_writes = 0;
 };

@@ -188,6 +188,113 @@ TEST_F(RegistryTest, ValuesKeepTheirWritingOrder) {
     EXPECT_EQ(TRegistryStore(folder()).ValueNames(key), names);
 }
 
+namespace {
+
+QByteArray fileBytes(const QString& folder) {
+    QFile f(QDir(folder).filePath(QStringLiteral("registry.json")));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// What a closing does to the store, in small: replace settings, rewrite a list, empty another.
+void closingLike(TRegistry& reg) {
+    ASSERT_TRUE(reg.OpenKey(kSettings, true));
+    reg.WriteString(QStringLiteral("Format"), QStringLiteral("%T"));
+    reg.WriteBool(QStringLiteral("DashSpaced"), true);
+    reg.CloseKey();
+    reg.DeleteKey(RegistryKeys::Formats);
+    ASSERT_TRUE(reg.OpenKey(RegistryKeys::Formats, true));
+    for (int i = 0; i < 12; ++i)
+        reg.WriteString(QStringLiteral("Format%1").arg(i), QStringLiteral("f%1").arg(i));
+    reg.DeleteKey(RegistryKeys::RefLinks);
+    ASSERT_TRUE(reg.OpenKey(RegistryKeys::RefLinks, true));
+}
+
+} // namespace
+
+// An update writes the file once, with the content its changes one by one would leave; an
+// update that fails part-way writes nothing.
+TEST_F(RegistryTest, AnUpdateIsOneWriteOfTheSameContent) {
+    const QString single = dir.filePath(QStringLiteral("single"));
+    for (const QString& f : {single, folder()}) {
+        TRegistryStore store(f);
+        ASSERT_TRUE(store.CreateKey(RegistryKeys::Formats));
+        ASSERT_TRUE(
+            store.WriteValue(RegistryKeys::Formats, "Format20", TRegValue::FromString("x")));
+        ASSERT_TRUE(store.CreateKey(RegistryKeys::RefLinks));
+        ASSERT_TRUE(
+            store.WriteValue(RegistryKeys::RefLinks, "RefLink0", TRegValue::FromString("y")));
+        ASSERT_TRUE(store.CreateKey(kSettings));
+        ASSERT_TRUE(store.WriteValue(kSettings, "Foreign", TRegValue::FromDWord(5)));
+    }
+    {
+        TRegistryStore store(single);
+        TRegistry reg(store);
+        closingLike(reg);
+        EXPECT_GT(store.WriteCount(), 10);
+    }
+    TRegistryStore store(folder());
+    TRegistry reg(store);
+    reg.Update([&] { closingLike(reg); });
+    EXPECT_EQ(store.WriteCount(), 1);
+    EXPECT_EQ(fileBytes(folder()), fileBytes(single));
+
+    // A whole closing of the settings and lists is one write too.
+    WriteRegistrySettings(reg, TStoredSettings());
+    EXPECT_EQ(store.WriteCount(), 2);
+
+    // An error inside drops every change of the update; the store holds the file again.
+    const QByteArray before = fileBytes(folder());
+    EXPECT_THROW(reg.Update([&] {
+        ASSERT_TRUE(reg.OpenKey(QStringLiteral("\\New"), true));
+        reg.WriteString(QStringLiteral("A"), QStringLiteral("a"));
+        throw ERegistryException(QStringLiteral("stop"));
+    }),
+                 ERegistryException);
+    EXPECT_EQ(store.WriteCount(), 2);
+    EXPECT_EQ(fileBytes(folder()), before);
+    EXPECT_FALSE(store.KeyExists(QStringLiteral("\\New")));
+
+    // A file that cannot be written names the first value of the closing.
+    QDir(folder()).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(folder() + QStringLiteral("/registry.json")));
+    try {
+        WriteRegistrySettings(reg, TStoredSettings());
+        FAIL() << "no error";
+    } catch (const ERegistryException& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Failed to set data for 'DashChar'"));
+    }
+}
+
+// Two running copies: each update starts from the file as it stands, so a copy's closing
+// keeps what the other wrote in between (beyond the values both write).
+TEST_F(RegistryTest, TwoStoresOnOneFileEachKeepTheirOwnValues) {
+    TRegistryStore first(folder());
+    TRegistryStore second(folder()); // started together: neither has seen the other's writes
+    TRegistry a(first);
+    TRegistry b(second);
+    const QString own = QStringLiteral("\\Copies\\First");
+    a.Update([&] {
+        ASSERT_TRUE(a.OpenKey(own, true));
+        a.WriteString(QStringLiteral("Mine"), QStringLiteral("first"));
+        ASSERT_TRUE(a.OpenKey(kSettings, true));
+        a.WriteString(QStringLiteral("Foreign"), QStringLiteral("kept"));
+    });
+    TStoredSettings s;
+    s.StoredFormat = QStringLiteral("second's");
+    WriteRegistrySettings(b, s);
+    a.Update([&] {
+        ASSERT_TRUE(a.OpenKey(own, true));
+        a.WriteString(QStringLiteral("Later"), QStringLiteral("again"));
+    });
+
+    TRegistryStore after(folder());
+    EXPECT_EQ(after.ValueNames(own), (QStringList{"Mine", "Later"}));
+    EXPECT_TRUE(after.ReadValue(kSettings, QStringLiteral("Foreign")));
+    EXPECT_EQ(after.ReadValue(kSettings, QStringLiteral("Format"))->data,
+              TRegValue::FromString(QStringLiteral("second's")).data);
+    EXPECT_EQ(after.ValueNames(RegistryKeys::SynonymsEBook).size(), 0);
+}
+
 TEST_F(RegistryTest, ReadsOfWrongTypesRaiseThePlatformTexts) {
     struct Case {
         const char* name;

@@ -175,6 +175,7 @@ void TestMainWinEditing::theListKeepsItsOneChoice() {
     // neither chooses another book nor opens one, so nothing is written back either.
     QTest::mouseClick(area, Qt::RightButton, {}, on(1));
     QTest::mouseDClick(area, Qt::RightButton, {}, on(1));
+    QTest::mouseClick(area, Qt::MiddleButton, {}, on(1));
     QCOMPARE(w->SelectedRow(), 0);
     QCOMPARE(w->FBookFile, fx.path(QStringLiteral("A.book")));
     QCOMPARE(fx.readFile(QStringLiteral("A.book")), stored);

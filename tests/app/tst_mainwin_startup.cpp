@@ -330,8 +330,10 @@ void TestMainWinStartup::closingStoresEverything() {
         w->eFormat->setEditText(QStringLiteral("typed, not an item"));
         TmainFrm::SetMemoLines(w->teDataLinks, {QStringLiteral("https://x/%T"), QString()});
         w->FSynonyms.Hardcover = {QStringLiteral("bound")};
+        const int writes = fx.store->WriteCount();
         w->close(); // the platform's close path, as Exit takes it
         QVERIFY(fx.errors().isEmpty());
+        QCOMPARE(fx.store->WriteCount() - writes, 1); // one write of the registry file
     }
     QVERIFY(QString::fromUtf8(fx.readFile(QStringLiteral("Open.book")))
                 .contains(QStringLiteral("Title=New title\r\n")));
@@ -386,6 +388,7 @@ void TestMainWinStartup::damagedRegistryIsSetAsideAndTold() {
                      QDir::toNativeSeparators(aside) + QStringLiteral("\"."));
         QCOMPARE(notice.icon, TMsgIcon::Warning);
         QCOMPARE(w->eFormat->count(), DefaultFormats().size()); // the built-in values
+        QCOMPARE(fx.store->WriteCount(), 0); // setting aside is a rename, no write
         w->close();
     }
     QVERIFY(fx.errors().isEmpty());
