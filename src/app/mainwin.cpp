@@ -116,17 +116,12 @@ void TmainFrm::FormCreate() {
     if (!setAside.isEmpty())
         m_services.dialogs.MessageBox(windowTitle(), DamagedRegistryNotice(setAside),
                                       TMsgIcon::Warning, TMsgButtons::Ok);
-    DashChar = s.DashChar;
-    DashSpaced = s.DashSpaced;
-    SubtitleSeparator = s.SubtitleSeparator;
-    EscapeHTML = s.EscapeHTML;
+    FSettings = s.Formatting;
     Statusbar = s.Statusbar;
     ShowHints = s.Tooltips;
     FCatalogueDir = s.CatalogueDir;
     FStoredFormat = s.StoredFormat;
-    FSynonymsEBook = s.SynonymsEBook;
-    FSynonymsHardcover = s.SynonymsHardcover;
-    FSynonymsPaperback = s.SynonymsPaperback;
+    FSynonyms = s.Synonyms;
 
     eFormat->clear();
     eFormat->addItems(s.Formats);
@@ -184,10 +179,7 @@ bool TmainFrm::FormClose() {
     if (!FBookFile.isEmpty())
         SaveBookFile();
     TStoredSettings s;
-    s.DashChar = DashChar;
-    s.DashSpaced = DashSpaced;
-    s.SubtitleSeparator = SubtitleSeparator;
-    s.EscapeHTML = EscapeHTML;
+    s.Formatting = FSettings;
     s.Statusbar = !StatusBar->isHidden();
     s.Tooltips = ShowHints;
     s.CatalogueDir = FCatalogueDir;
@@ -195,9 +187,7 @@ bool TmainFrm::FormClose() {
     for (int i = 0; i < eFormat->count(); ++i)
         s.Formats.append(eFormat->itemText(i));
     s.RefLinks = MemoLines(teDataLinks);
-    s.SynonymsEBook = FSynonymsEBook;
-    s.SynonymsHardcover = FSynonymsHardcover;
-    s.SynonymsPaperback = FSynonymsPaperback;
+    s.Synonyms = FSynonyms;
     TRegistry reg(m_services.registry);
     WriteRegistrySettings(reg, s);
     return true;
@@ -207,9 +197,9 @@ void TmainFrm::FormDestroy() {
     if (m_destroyed)
         return;
     m_destroyed = true;
-    FSynonymsPaperback.clear();
-    FSynonymsHardcover.clear();
-    FSynonymsEBook.clear();
+    FSynonyms.Paperback.clear();
+    FSynonyms.Hardcover.clear();
+    FSynonyms.EBook.clear();
     FReportLines.clear();
 }
 

@@ -106,16 +106,11 @@ void TmainFrm::BookRecordFromEditor() {
 
 RenderContext TmainFrm::MakeRenderContext() const {
     RenderContext ctx;
-    ctx.settings.DashChar = DashChar;
-    ctx.settings.DashSpaced = DashSpaced;
-    ctx.settings.SubtitleSeparator = SubtitleSeparator;
-    ctx.settings.EscapeHTML = EscapeHTML;
+    ctx.settings = FSettings;
     ctx.microdata = cbMicrodata->isChecked();
     ctx.useLangForTitle = cbUseLangForTitle->isChecked();
     ctx.defaultLanguage = eDefLang->text();
-    ctx.synonyms.EBook = FSynonymsEBook;
-    ctx.synonyms.Hardcover = FSynonymsHardcover;
-    ctx.synonyms.Paperback = FSynonymsPaperback;
+    ctx.synonyms = FSynonyms;
     ctx.databaseLinks = MemoLines(teDataLinks);
     ctx.locale = QLocale::system();
     return ctx;

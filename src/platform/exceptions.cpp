@@ -9,9 +9,13 @@ Exception::Exception(QString message) : m_message(std::move(message)), m_utf8(m_
 EInOutError::EInOutError(QString message, int errorCode)
     : Exception(std::move(message)), m_errorCode(errorCode) {}
 
-void RaiseLastOSError(int errorCode, const QString& fileName) {
+QString SysErrorMessage(int errorCode) {
     // strerror texts are English under the C locale the programs run their messages in.
-    QString text = QString::fromLocal8Bit(std::strerror(errorCode));
+    return QString::fromLocal8Bit(std::strerror(errorCode));
+}
+
+void RaiseLastOSError(int errorCode, const QString& fileName) {
+    QString text = SysErrorMessage(errorCode);
     if (!fileName.isEmpty())
         text += QStringLiteral(": ") + FileNameForDisplay(fileName);
     throw EInOutError(text, errorCode);
