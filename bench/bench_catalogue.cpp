@@ -6,6 +6,7 @@
 #include "catalogue/cataloguelisting.h"
 #include "catalogue/shelfwriter.h"
 #include "platform/exceptions.h"
+#include "platform/fileops.h"
 
 #include <QFile>
 #include <cstdio>
@@ -45,7 +46,7 @@ int read256(const char* dir) {
 int main(int argc, char** argv) {
     if (argc < 3)
         return std::fprintf(stderr, "usage: bench_catalogue list|read256|pack DIR [OUT]\n"), 2;
-    const QString dir = CatalogueDirWithDelimiter(QFile::decodeName(argv[2]));
+    const QString dir = IncludeTrailingPathDelimiter(QFile::decodeName(argv[2]));
     try {
         if (!strcmp(argv[1], "read256"))
             return read256(argv[2]);

@@ -13,6 +13,7 @@
 #include "formatting/defaultformats.h"
 #include "platform/clipboard.h"
 #include "platform/exceptions.h"
+#include "platform/fileops.h"
 #include "platform/registrystore.h"
 #include "platform/scripteddialogs.h"
 #include "platform/shell.h"
@@ -143,12 +144,12 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (argc >= 3 && !std::strcmp(argv[1], "startup"))
-        return startup(CatalogueDirWithDelimiter(QString::fromLocal8Bit(argv[2])));
+        return startup(IncludeTrailingPathDelimiter(QString::fromLocal8Bit(argv[2])));
     if (argc >= 3 && !std::strcmp(argv[1], "keystroke"))
-        return keystroke(CatalogueDirWithDelimiter(QString::fromLocal8Bit(argv[2])));
+        return keystroke(IncludeTrailingPathDelimiter(QString::fromLocal8Bit(argv[2])));
     if (argc >= 3 && !std::strcmp(argv[1], "memo")) {
         try {
-            return memo(CatalogueDirWithDelimiter(QString::fromLocal8Bit(argv[2])));
+            return memo(IncludeTrailingPathDelimiter(QString::fromLocal8Bit(argv[2])));
         } catch (const Exception& e) {
             std::fprintf(stderr, "the report failed: %s\n", e.what());
             return 1;

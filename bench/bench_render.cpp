@@ -8,6 +8,7 @@
 #include "formatting/liveviews.h"
 #include "formatting/report.h"
 #include "platform/exceptions.h"
+#include "platform/fileops.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -115,7 +116,7 @@ int main(int argc, char** argv) {
         if (argc >= 2 && !strcmp(argv[1], "preview"))
             return preview(argc >= 3 ? atoll(argv[2]) : 20000);
         if (argc >= 3 && !strcmp(argv[1], "report"))
-            return report(CatalogueDirWithDelimiter(QFile::decodeName(argv[2])),
+            return report(IncludeTrailingPathDelimiter(QFile::decodeName(argv[2])),
                           argc >= 4 ? atoi(argv[3]) : 5);
     } catch (const Exception& e) {
         std::fprintf(stderr, "bench_render: %s\n", qPrintable(e.Message()));

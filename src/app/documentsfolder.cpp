@@ -1,13 +1,14 @@
 // Finding the user's documents folder.
 #include "documentsfolder.h"
 
+#include "platform/fileops.h"
+
 #include <QDir>
-#include <QFileInfo>
 #include <QStandardPaths>
 
 QString DocumentsFolder() {
     QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (dir.isEmpty() || !QFileInfo(dir).isDir())
+    if (!DirectoryExists(dir))
         dir = QDir::homePath();
-    return dir.endsWith(u'/') ? dir : dir + u'/';
+    return IncludeTrailingPathDelimiter(dir);
 }

@@ -13,6 +13,7 @@
 #include "platform/dialogs.h"
 #include "platform/errorguard.h"
 #include "platform/filenames.h"
+#include "platform/fileops.h"
 #include "platform/registry.h"
 
 #include <QAbstractEventDispatcher>
@@ -100,7 +101,7 @@ void TmainFrm::FormCreate() {
     FLoadingBook = false;
     const QString documents =
         m_services.documentsDir.isEmpty() ? DocumentsFolder() : m_services.documentsDir;
-    FCatalogueDir = WithPathDelimiter(documents);
+    FCatalogueDir = IncludeTrailingPathDelimiter(documents);
     FBookFile.clear();
     FReportLines.clear();
 
@@ -158,7 +159,7 @@ void TmainFrm::OpenCommandLineBook() {
     const QFileInfo a(args.first());
     if (!a.isFile() || a.suffix().compare(QLatin1String("book"), Qt::CaseInsensitive) != 0)
         return;
-    FCatalogueDir = WithPathDelimiter(a.absolutePath());
+    FCatalogueDir = IncludeTrailingPathDelimiter(a.absolutePath());
     LoadCatalogue();
     // The book of that very name, or else one whose name differs in letter case only.
     const qsizetype i = IndexOfListedName(ListedNames(FEntries), a.completeBaseName());

@@ -12,6 +12,7 @@
 #include "formatting/itemmicrodata.h"
 #include "formatting/liveviews.h"
 #include "platform/dialogs.h"
+#include "platform/fileops.h"
 #include "shared/tarviscocommon.h"
 
 #include <QCheckBox>
@@ -218,7 +219,7 @@ void TmainFrm::eDirKeyDown(int key, Qt::KeyboardModifiers shift) {
     }
     const QString typed = eDir->text();
     if (!typed.isEmpty() && QFileInfo(typed).isDir()) {
-        FCatalogueDir = CatalogueDirWithDelimiter(typed);
+        FCatalogueDir = IncludeTrailingPathDelimiter(typed);
         LoadCatalogue();
         return;
     }
@@ -238,6 +239,6 @@ void TmainFrm::eDirRightButtonClick() {
     const QString chosen = m_services.dialogs.SelectFolder(spec);
     if (chosen.isEmpty())
         return;
-    FCatalogueDir = CatalogueDirWithDelimiter(chosen);
+    FCatalogueDir = IncludeTrailingPathDelimiter(chosen);
     LoadCatalogue();
 }

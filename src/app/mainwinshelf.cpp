@@ -3,6 +3,7 @@
 
 #include "catalogue/shelfwriter.h"
 #include "platform/dialogs.h"
+#include "platform/fileops.h"
 #include "shared/tarviscocommon.h"
 
 #include <QApplication>
@@ -36,7 +37,7 @@ private:
 void TmainFrm::aCreateShelfExecute() {
     if (!FBookFile.isEmpty())
         SaveBookFile();
-    FCatalogueDir = CatalogueDirWithDelimiter(FCatalogueDir);
+    FCatalogueDir = IncludeTrailingPathDelimiter(FCatalogueDir);
     TBusyShelfStatus busy(StatusBar);
     const QByteArray shelf = BuildShelfBytes(FCatalogueDir, ProgramVersionStr());
 

@@ -1,14 +1,11 @@
 // Reading and writing the registry settings and lists in their fixed orders.
 #include "registrysettings.h"
 
+#include "platform/fileops.h"
 #include "platform/format.h"
 
 #include <QFileInfo>
 #include <functional>
-
-QString WithPathDelimiter(const QString& dir) {
-    return dir.endsWith(u'/') ? dir : dir + u'/';
-}
 
 QString DamagedRegistryNotice(const QString& setAside) {
     return Format(QStringLiteral("The settings file could not be read, so Folianto starts with its "
@@ -95,7 +92,7 @@ QStringList ReadRegistrySettings(TRegistry& reg, const TSettingsDefaults& defaul
             tryRead(errors, [&] {
                 const QString dir = reg.ReadString(QStringLiteral("Directory"));
                 if (!dir.isEmpty() && QFileInfo(dir).isDir())
-                    out.CatalogueDir = WithPathDelimiter(dir);
+                    out.CatalogueDir = IncludeTrailingPathDelimiter(dir);
             });
         tryRead(errors, [&] { out.StoredFormat = reg.ReadString(QStringLiteral("Format")); });
         reg.CloseKey();

@@ -55,6 +55,3 @@ void WriteRegistrySettings(TRegistry& reg, const TStoredSettings& s);
 
 // The notice at start-up when the registry file could not be read and was moved to setAside.
 QString DamagedRegistryNotice(const QString& setAside);
-
-// The directory with a final path delimiter.
-QString WithPathDelimiter(const QString& dir);

@@ -45,7 +45,7 @@ QByteArray readAll(const QString& path) {
     bool exists = false;
     QByteArray bytes = ReadFileBytes(path, exists);
     if (!exists)
-        RaiseLastOSError(IsDirectory(path) ? EISDIR : ENOENT, path);
+        RaiseLastOSError(DirectoryExists(path) ? EISDIR : ENOENT, path);
     return bytes;
 }
 

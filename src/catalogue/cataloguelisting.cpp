@@ -6,46 +6,18 @@
 #include "platform/exceptions.h"
 #include "platform/filebytes.h"
 #include "platform/filenames.h"
+#include "platform/fileops.h"
 #include "platform/format.h"
 
 #include <algorithm>
-#include <dirent.h>
-#include <memory>
-
-namespace {
-
-// ".book" at the end of a directory entry's name, letters in any case.
-bool endsWithBookExt(const char* name, size_t len) {
-    if (len < 5)
-        return false;
-    const char* e = name + len - 5;
-    auto lower = [](char c) { return char(c >= 'A' && c <= 'Z' ? c + 32 : c); };
-    return e[0] == '.' && lower(e[1]) == 'b' && lower(e[2]) == 'o' && lower(e[3]) == 'o' &&
-           lower(e[4]) == 'k';
-}
-
-} // namespace
-
-QString CatalogueDirWithDelimiter(const QString& dir) {
-    return dir.endsWith(u'/') ? dir : dir + u'/';
-}
 
 std::vector<TCatalogueEntry> ListCatalogueDirectory(const QString& dir) {
     std::vector<TCatalogueEntry> entries;
-    const QByteArray path = NativeFileName(dir.isEmpty() ? QStringLiteral(".") : dir);
-    std::unique_ptr<DIR, int (*)(DIR*)> d(opendir(path.constData()), closedir);
-    if (!d)
-        return entries;
-    // Every kind of entry counts (files, folders, links, hidden names); "." and ".." cannot
-    // end in ".book".
-    while (const dirent* e = readdir(d.get())) {
-        const size_t len = strlen(e->d_name);
-        if (!endsWithBookExt(e->d_name, len))
-            continue;
+    for (QString& name : FindEntries(dir, QLatin1StringView(".book"))) {
         // The name keeps the entry's bytes, also those that are not UTF-8; the list shows
         // them decoded.
-        const QString name = FileNameFromNative(QByteArrayView(e->d_name, qsizetype(len)));
-        entries.push_back({name, FileNameForDisplay(name.first(name.size() - 5))});
+        QString listed = FileNameForDisplay(name.first(name.size() - 5));
+        entries.push_back({std::move(name), std::move(listed)});
     }
     return entries;
 }

@@ -20,10 +20,6 @@ struct TCatalogueEntry {
     friend bool operator==(const TCatalogueEntry&, const TCatalogueEntry&) = default;
 };
 
-// The catalogue directory with a final path delimiter appended when it lacks one (kept as
-// typed otherwise: a relative path stays relative).
-QString CatalogueDirWithDelimiter(const QString& dir);
-
 // The entries in the order the directory listing returns them (the shelf's order). A
 // directory that does not exist or cannot be listed gives none.
 std::vector<TCatalogueEntry> ListCatalogueDirectory(const QString& dir);

@@ -3,34 +3,24 @@
 
 #include "cataloguelisting.h"
 #include "inivalue.h"
+#include "platform/fileops.h"
 #include "platform/inifile.h"
-
-#include <QFile>
-#include <QFileInfo>
-#include <cerrno>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
 const QString kFormats = QStringLiteral("Formats");
 const QString kReport = QStringLiteral("Report");
 
-bool isFile(const QString& path) {
-    const QFileInfo info(path);
-    return info.exists() && !info.isDir();
-}
-
 } // namespace
 
 QString DirectoryOptionsPath(const QString& catalogueDir) {
-    return CatalogueDirWithDelimiter(catalogueDir) + QStringLiteral("directory.fo-opts");
+    return IncludeTrailingPathDelimiter(catalogueDir) + QStringLiteral("directory.fo-opts");
 }
 
 std::optional<TDirectoryOptions> ReadDirectoryOptions(const QString& catalogueDir,
                                                       const TDirectoryOptions& fallback) {
     const QString path = DirectoryOptionsPath(catalogueDir);
-    if (!isFile(path))
+    if (!FileExists(path))
         return std::nullopt;
     const TMemIniFile ini(path);
     TDirectoryOptions o;
@@ -62,7 +52,7 @@ std::optional<TDirectoryOptions> ReadDirectoryOptionsForDialog(const QString& ca
 void WriteDirectoryOptions(const QString& catalogueDir, const TDirectoryOptions& options) {
     const QString path = DirectoryOptionsPath(catalogueDir);
     // A folder of that name holds no options; the save below then fails on it.
-    TMemIniFile ini = isFile(path) ? TMemIniFile(path) : TMemIniFile();
+    TMemIniFile ini = FileExists(path) ? TMemIniFile(path) : TMemIniFile();
     ini.WriteString(kFormats, QStringLiteral("Format"), OneLineIniValue(options.Format));
     ini.WriteString(kReport, QStringLiteral("BeforeItem"), OneLineIniValue(options.BeforeItem));
     ini.WriteString(kReport, QStringLiteral("AfterItem"), OneLineIniValue(options.AfterItem));
@@ -75,13 +65,5 @@ void WriteDirectoryOptions(const QString& catalogueDir, const TDirectoryOptions&
 }
 
 int DeleteDirectoryOptions(const QString& catalogueDir) {
-    const QByteArray path = QFile::encodeName(DirectoryOptionsPath(catalogueDir));
-    struct stat st;
-    if (::stat(path.constData(), &st) != 0)
-        return errno;
-    if (S_ISDIR(st.st_mode))
-        return EISDIR;
-    if (::unlink(path.constData()) != 0)
-        return errno;
-    return 0;
+    return RemoveFile(DirectoryOptionsPath(catalogueDir));
 }

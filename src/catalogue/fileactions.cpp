@@ -2,40 +2,12 @@
 #include "fileactions.h"
 
 #include "platform/exceptions.h"
-#include "platform/filebytes.h"
-#include "platform/filenames.h"
+#include "platform/fileops.h"
 #include "platform/format.h"
 #include "platform/strutils.h"
 #include "shared/tarviscocommon.h"
 
 #include <cerrno>
-#include <cstdio>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-namespace {
-
-QByteArray nativePath(const QString& dir, const QString& name) {
-    return NativeFileName(dir + name);
-}
-
-bool copyContent(int in, int out) {
-    char buf[1 << 16];
-    for (;;) {
-        const ssize_t n = ::read(in, buf, sizeof buf);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return false;
-        if (n == 0)
-            return true;
-        if (!WriteAll(out, QByteArrayView(buf, n)))
-            return false;
-    }
-}
-
-} // namespace
 
 bool IsCatalogueEntryName(const QString& name) {
     return !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/') &&
@@ -49,59 +21,17 @@ void CreateNewBookFile(const QString& catalogueDir, const QString& fileName) {
 }
 
 bool MoveBookFile(const QString& catalogueDir, const QString& fromName, const QString& toName) {
-    if (!IsCatalogueEntryName(fromName) || !IsCatalogueEntryName(toName))
-        return false;
-    const QByteArray from = nativePath(catalogueDir, fromName);
-    const QByteArray to = nativePath(catalogueDir, toName);
-    // Atomic: the target is never replaced, even one created after the naming rule looked.
-    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
-        return true;
-    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
-        return false;
-    // File systems without that flag: a hard link cannot replace anything either.
-    if (::link(from.constData(), to.constData()) == 0) {
-        ::unlink(from.constData());
-        return true;
-    }
-    if (errno == EEXIST)
-        return false;
-    struct stat st;
-    if (::lstat(to.constData(), &st) == 0)
-        return false;
-    return ::rename(from.constData(), to.constData()) == 0;
+    return IsCatalogueEntryName(fromName) && IsCatalogueEntryName(toName) &&
+           MoveFileNoReplace(catalogueDir + fromName, catalogueDir + toName);
 }
 
 bool CopyBookFile(const QString& catalogueDir, const QString& fromName, const QString& toName) {
-    if (!IsCatalogueEntryName(fromName) || !IsCatalogueEntryName(toName))
-        return false;
-    const QByteArray from = nativePath(catalogueDir, fromName);
-    const QByteArray to = nativePath(catalogueDir, toName);
-    const TFileDescriptor in(::open(from.constData(), O_RDONLY | O_CLOEXEC));
-    struct stat st;
-    if (!in.IsOpen() || ::fstat(in.Get(), &st) != 0 || S_ISDIR(st.st_mode))
-        return false;
-    // O_EXCL: an existing target, or one that appeared meanwhile, makes the copy fail.
-    TFileDescriptor out(
-        ::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, st.st_mode & 0777));
-    if (!out.IsOpen())
-        return false;
-    bool ok = copyContent(in.Get(), out.Get());
-    ok = out.Close() && ok;
-    if (!ok)
-        ::unlink(to.constData());
-    return ok;
+    return IsCatalogueEntryName(fromName) && IsCatalogueEntryName(toName) &&
+           CopyFileNoReplace(catalogueDir + fromName, catalogueDir + toName);
 }
 
 bool DeleteBookFile(const QString& catalogueDir, const QString& fileName) {
-    if (!IsCatalogueEntryName(fileName))
-        return false;
-    const QByteArray path = nativePath(catalogueDir, fileName);
-    // The folder's permissions alone would let root delete a read-only book.
-    struct stat st;
-    if (::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode) &&
-        IsReadOnlyFileMode(st.st_mode))
-        return false;
-    return ::unlink(path.constData()) == 0;
+    return IsCatalogueEntryName(fileName) && DeleteFile(catalogueDir + fileName);
 }
 
 qsizetype IndexOfListedName(const QStringList& names, const QString& name) {

@@ -4,6 +4,7 @@
 #include "cataloguelisting.h"
 #include "platform/filebytes.h"
 #include "platform/filenames.h"
+#include "platform/fileops.h"
 #include "platform/format.h"
 #include "platform/linereader.h"
 #include "platform/textcodec.h"
@@ -75,7 +76,7 @@ QString ShelfVersionLine(const QString& programVersion) {
 }
 
 QByteArray BuildShelfBytes(const QString& catalogueDir, const QString& programVersion) {
-    const QString dir = CatalogueDirWithDelimiter(catalogueDir);
+    const QString dir = IncludeTrailingPathDelimiter(catalogueDir);
     QByteArray out;
     for (const QString& line : ShelfHeaderLines())
         appendLine(out, line);

@@ -30,16 +30,6 @@ struct TRun {
     qsizetype CurrentBook = -1;
 };
 
-// The line without the characters up to U+0020 at both ends, without copying it.
-QStringView TrimmedView(QStringView s) {
-    qsizetype b = 0, e = s.size();
-    while (b < e && s[b].unicode() <= 0x20)
-        ++b;
-    while (e > b && s[e - 1].unicode() <= 0x20)
-        --e;
-    return s.sliced(b, e - b);
-}
-
 bool StartsWithIgnoringCase(QStringView s, QStringView prefix) {
     return s.size() >= prefix.size() && SameTextAscii(s.first(prefix.size()), prefix);
 }

@@ -2,6 +2,8 @@
 // existence tests, the trailing delimiter, and the rule for a book's plain file name.
 #pragma once
 
+#include "platform/fileops.h" // the trailing delimiter and the existence tests
+
 #include <QString>
 
 // The folder part with its trailing delimiter; empty when there is none.
@@ -10,11 +12,6 @@ QString ExtractFilePath(const QString& path);
 QString ExtractFileName(const QString& path);
 // From the last period of the name part on, the period included; empty when there is none.
 QString ExtractFileExt(const QString& path);
-QString IncludeTrailingPathDelimiter(const QString& path);
-
-// An existing entry that is not a folder.
-bool FileExists(const QString& path);
-bool DirectoryExists(const QString& path);
 // The current directory as the system reports it, without a trailing delimiter.
 QString GetCurrentDir();
 

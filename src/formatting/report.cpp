@@ -3,6 +3,7 @@
 
 #include "catalogue/bookfile.h"
 #include "formatting/formatreference.h"
+#include "platform/fileops.h"
 
 QString ReplaceID(const QString& text, const TBookRecord& book) {
     QString r = text;
@@ -31,8 +32,8 @@ void GenerateReport(const QStringList& listedNames, const TReportSelection& sele
 
 BookRecordSource CatalogueBookSource(const QString& catalogueDir,
                                      const std::vector<TCatalogueEntry>& entries) {
-    return [dir = CatalogueDirWithDelimiter(catalogueDir), entries](qsizetype index,
-                                                                    const QString& name) {
+    return [dir = IncludeTrailingPathDelimiter(catalogueDir), entries](qsizetype index,
+                                                                       const QString& name) {
         if (index >= 0 && index < qsizetype(entries.size()) &&
             entries[size_t(index)].listedName == name)
             return BookRecordFromFile(BookFileOfEntry(dir, entries[size_t(index)]));

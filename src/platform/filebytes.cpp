@@ -4,6 +4,7 @@
 
 #include "exceptions.h"
 #include "filenames.h"
+#include "fileops.h"
 
 #include <QRandomGenerator>
 #include <cerrno>
@@ -21,7 +22,7 @@ namespace {
 [[noreturn]] void raise(int code, const QString& fileName, const QString* folder) {
     if (!folder)
         RaiseLastOSError(code, fileName);
-    RaiseLastOSError(code, folder->endsWith(u'/') ? *folder + fileName : *folder + u'/' + fileName);
+    RaiseLastOSError(code, IncludeTrailingPathDelimiter(*folder) + fileName);
 }
 
 // Reads into `bytes`, reusing its allocation. A missing file, or a folder, is no file: with

@@ -28,15 +28,6 @@ TMemIniFile TMemIniFile::FromBytes(const QByteArray& bytes) {
     return ini;
 }
 
-static QStringView trimmed(QStringView s) {
-    qsizetype b = 0, e = s.size();
-    while (b < e && s[b].unicode() <= 0x20)
-        ++b;
-    while (e > b && s[e - 1].unicode() <= 0x20)
-        --e;
-    return s.sliced(b, e - b);
-}
-
 void TMemIniFile::parse(const QString& text) {
     const QChar* p = text.constData();
     const qsizetype n = text.size();
@@ -46,16 +37,16 @@ void TMemIniFile::parse(const QString& text) {
         qsizetype e = i;
         while (e < n && p[e] != u'\r' && p[e] != u'\n' && p[e] != u'\0')
             ++e;
-        const QStringView line = trimmed(QStringView(p + i, e - i));
+        const QStringView line = TrimmedView(QStringView(p + i, e - i));
         if (!line.isEmpty() && line[0] != u';') {
             if (line[0] == u'[' && line.back() == u']' && line.size() >= 2) {
-                m_sections.push_back({trimmed(line.sliced(1, line.size() - 2)).toString(), {}});
+                m_sections.push_back({TrimmedView(line.sliced(1, line.size() - 2)).toString(), {}});
                 current = &m_sections.back();
             } else if (current) {
                 const qsizetype eq = line.indexOf(u'=');
                 if (eq >= 0) {
-                    const QStringView key = trimmed(line.first(eq));
-                    const QStringView value = trimmed(line.sliced(eq + 1));
+                    const QStringView key = TrimmedView(line.first(eq));
+                    const QStringView value = TrimmedView(line.sliced(eq + 1));
                     QString stored;
                     stored.reserve(key.size() + 1 + value.size());
                     stored.append(key).append(u'=').append(value);

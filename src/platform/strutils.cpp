@@ -3,13 +3,17 @@
 
 #include "collation.h"
 
-QString Trim(QStringView s) {
+QStringView TrimmedView(QStringView s) {
     qsizetype b = 0, e = s.size();
     while (b < e && s[b].unicode() <= 0x20)
         ++b;
     while (e > b && s[e - 1].unicode() <= 0x20)
         --e;
-    return s.mid(b, e - b).toString();
+    return s.sliced(b, e - b);
+}
+
+QString Trim(QStringView s) {
+    return TrimmedView(s).toString();
 }
 
 static inline char16_t upperAscii(char16_t c) {

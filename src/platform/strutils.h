@@ -6,6 +6,8 @@
 
 // Removes every character up to U+0020 (blanks and control characters) at both ends.
 QString Trim(QStringView s);
+// The same part of the text, without copying it.
+QStringView TrimmedView(QStringView s);
 
 // Folds only A to Z; everything else compares by code unit.
 QString UpperCaseAscii(QStringView s);

@@ -1,5 +1,6 @@
 // The registry store and the settings and lists Folianto keeps in it.
 #include "app/registrysettings.h"
+#include "platform/fileops.h"
 #include "platform/registry.h"
 
 #include <QDir>
@@ -393,7 +394,7 @@ TEST_F(RegistryTest, FirstRunGivesTheBuiltInDefaults) {
 }
 
 TEST_F(RegistryTest, WrittenSettingsReadBackAndListsAreRewrittenWhole) {
-    const QString catalogue = WithPathDelimiter(dir.path());
+    const QString catalogue = IncludeTrailingPathDelimiter(dir.path());
     TStoredSettings s;
     s.Formatting.DashChar = u'-';
     s.Formatting.DashSpaced = true;

@@ -73,12 +73,6 @@ TEST_F(CatalogueListing, VersionCheckAndUpgradeOfEveryOldBook) {
     EXPECT_EQ(BooksUpgradedText(2), "2 books upgraded.");
 }
 
-TEST(CatalogueDir, GetsItsFinalDelimiterOnlyWhenMissing) {
-    EXPECT_EQ(CatalogueDirWithDelimiter("/data/books"), "/data/books/");
-    EXPECT_EQ(CatalogueDirWithDelimiter("/data/books/"), "/data/books/");
-    EXPECT_EQ(CatalogueDirWithDelimiter("books"), "books/");
-}
-
 TEST(CatalogueNotices, UpgradeQuestionAndMissingDirectory) {
     const TTaskDialogSpec q = UpgradeQuestionTaskDialog("/data/books/");
     EXPECT_EQ(q.caption, "Tarvisco Folianto");
