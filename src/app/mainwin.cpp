@@ -9,8 +9,10 @@
 #include "app/namedmutex.h"
 #include "app/outputwin.h"
 #include "app/registrysettings.h"
+#include "catalogue/fileactions.h"
 #include "platform/dialogs.h"
 #include "platform/errorguard.h"
+#include "platform/filenames.h"
 #include "platform/registry.h"
 
 #include <QAbstractEventDispatcher>
@@ -158,13 +160,12 @@ void TmainFrm::OpenCommandLineBook() {
         return;
     FCatalogueDir = WithPathDelimiter(a.absolutePath());
     LoadCatalogue();
-    const QString name = a.completeBaseName();
-    for (int i = 0; i < lbBooks->count(); ++i) {
-        if (lbBooks->item(i)->text().compare(name, Qt::CaseInsensitive) == 0) {
-            SelectBook(i);
-            lbBooksClick();
-            return;
-        }
+    // The book of that very name, or else one whose name differs in letter case only.
+    const qsizetype i = IndexOfListedName(ListedNames(FEntries), a.completeBaseName());
+    if (i >= 0) {
+        SelectBook(int(i));
+        lbBooksClick();
+        return;
     }
     m_services.dialogs.MessageBox(
         windowTitle(),
@@ -341,8 +342,8 @@ void TmainFrm::lbBooksClick() {
     if (row < 0)
         return;
     const QString p = BookFileOfRow(row);
-    const QLocale locale = QLocale::system();
-    if (locale.toLower(p) == locale.toLower(FBookFile))
+    // Names that differ in letter case are two books on this file system.
+    if (SameFileName(p, FBookFile))
         return;
     if (!FBookFile.isEmpty())
         SaveBookFile();

@@ -1,5 +1,6 @@
 // The exceptions that carry the system's English error messages.
 #include "exceptions.h"
+#include "filenames.h"
 
 #include <cstring>
 
@@ -16,6 +17,6 @@ QString SysErrorMessage(int errorCode) {
 void RaiseLastOSError(int errorCode, const QString& fileName) {
     QString text = SysErrorMessage(errorCode);
     if (!fileName.isEmpty())
-        text += QStringLiteral(": ") + fileName;
+        text += QStringLiteral(": ") + FileNameForDisplay(fileName);
     throw EInOutError(text, errorCode);
 }
