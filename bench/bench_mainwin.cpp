@@ -7,9 +7,9 @@
 #include "catalogue/cataloguelisting.h"
 #include "formatting/defaultformats.h"
 #include "platform/clipboard.h"
+#include "platform/recordingshell.h"
 #include "platform/registrystore.h"
 #include "platform/scripteddialogs.h"
-#include "platform/shell.h"
 
 #include <QApplication>
 #include <QComboBox>
