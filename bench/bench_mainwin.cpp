@@ -3,15 +3,23 @@
 //                                   beside the bare listing of DIR in the same process
 //   bench_mainwin keystroke DIR     one keystroke in the title edit (preview and links
 //                                   rendered again), with the built-in format entry 5
+//   bench_mainwin memo DIR          "Generate to memo" over every book of DIR (format entry 5,
+//                                   microdata on) to the report shown, beside generating the
+//                                   same report alone; and one zoom step on that report
 #include "app/mainwin.h"
+#include "app/outputwin.h"
+#include "app/zoomcontrol.h"
 #include "catalogue/cataloguelisting.h"
 #include "formatting/defaultformats.h"
 #include "platform/clipboard.h"
+#include "platform/exceptions.h"
 #include "platform/recordingshell.h"
 #include "platform/registrystore.h"
 #include "platform/scripteddialogs.h"
 
 #include <QApplication>
+#include <QCheckBox>
+
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -82,6 +90,53 @@ int keystroke(const QString& dir) {
     return 0;
 }
 
+int memo(const QString& dir) {
+    Services s;
+    TmainFrm w(TMainServices{s.dialogs, s.store, s.shell, s.clipboard, {}, dir});
+    w.show();
+    QCoreApplication::processEvents();
+    w.eFormat->setEditText(DefaultFormats()[5]);
+    w.cbMicrodata->setChecked(true);
+    QCoreApplication::processEvents();
+    std::vector<double> generateMs, memoMs, zoomMs;
+    qsizetype lines = 0, chars = 0;
+    for (int round = 0; round < 5; ++round) {
+        QElapsedTimer t;
+        t.start();
+        w.GenerateReport();
+        generateMs.push_back(t.nsecsElapsed() / 1e6);
+        lines = w.FReportLines.size();
+        chars = 0;
+        for (const QString& l : w.FReportLines)
+            chars += l.size();
+        w.FReportLines.clear();
+
+        t.restart();
+        w.aGenMemo->Execute();
+        w.outputFrm->repaint(); // the report drawn in the window
+        QCoreApplication::processEvents();
+        memoMs.push_back(t.nsecsElapsed() / 1e6);
+    }
+    TZoomControl* zoom = w.outputFrm->ZoomControl1;
+    for (int i = 0; i < 20; ++i) {
+        QElapsedTimer t;
+        t.start();
+        if (i % 2)
+            zoom->ZoomOut(0);
+        else
+            zoom->ZoomIn(0);
+        w.outputFrm->repaint();
+        QCoreApplication::processEvents();
+        zoomMs.push_back(t.nsecsElapsed() / 1e6);
+    }
+    const double g = medianOf(generateMs), m = medianOf(memoMs);
+    std::printf("Generate to memo, %lld lines (%.1f MB of text): %.1f ms to the report shown; "
+                "generating it alone: %.1f ms; ratio %.2f (median of 5; %zu errors shown)\n",
+                (long long)lines, chars * 2 / 1e6, m, g, m / g, size_t(s.dialogs.Errors().size()));
+    std::printf("one zoom step on that report: %.1f ms (median of 20)\n", medianOf(zoomMs));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -91,6 +146,14 @@ int main(int argc, char** argv) {
         return startup(CatalogueDirWithDelimiter(QString::fromLocal8Bit(argv[2])));
     if (argc >= 3 && !std::strcmp(argv[1], "keystroke"))
         return keystroke(CatalogueDirWithDelimiter(QString::fromLocal8Bit(argv[2])));
-    std::fprintf(stderr, "usage: bench_mainwin startup|keystroke DIR\n");
+    if (argc >= 3 && !std::strcmp(argv[1], "memo")) {
+        try {
+            return memo(CatalogueDirWithDelimiter(QString::fromLocal8Bit(argv[2])));
+        } catch (const Exception& e) {
+            std::fprintf(stderr, "the report failed: %s\n", e.what());
+            return 1;
+        }
+    }
+    std::fprintf(stderr, "usage: bench_mainwin startup|keystroke|memo DIR\n");
     return 2;
 }

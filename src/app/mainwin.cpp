@@ -7,6 +7,7 @@
 #include "app/fullrichedit.h"
 #include "app/linklabel.h"
 #include "app/namedmutex.h"
+#include "app/outputwin.h"
 #include "app/registrysettings.h"
 #include "platform/dialogs.h"
 #include "platform/errorguard.h"
@@ -79,6 +80,8 @@ TmainFrm::TmainFrm(TMainServices services, QWidget* parent)
                 [this] { guarded([this] { UpdateActions(); }); });
 
     guarded([this] { FormCreate(); });
+    // The report window comes right after the main window, hidden until the first report.
+    outputFrm = new ToutputFrm(m_services.dialogs, m_services.clipboard, this);
 }
 
 TmainFrm::~TmainFrm() {

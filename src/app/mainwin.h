@@ -31,6 +31,7 @@ class QToolButton;
 class QWidget;
 class TFullRichEdit;
 class TLinkLabel;
+class ToutputFrm;
 
 class TmainFrm : public QMainWindow {
     Q_OBJECT
@@ -108,6 +109,8 @@ public:
     QPlainTextEdit* mFormatLegend2 = nullptr;
 
     QMenuBar* MainMenu1 = nullptr;
+    // The report window: created hidden with the main window, it lives as long as the program.
+    ToutputFrm* outputFrm = nullptr;
     QMenu* ListPopup = nullptr;
 
     // --- Actions ---
@@ -163,6 +166,7 @@ public:
     void DeleteSelectedBookFile();
     void aCreateShelfExecute();
     void GenerateReport();
+    void aGenMemoExecute();
     void aGenClipbrdExecute();
     void aGenFileExecute();
     // Selects the row without running the list's own selection handler.

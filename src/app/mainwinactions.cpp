@@ -84,6 +84,7 @@ void TmainFrm::buildActions() {
     aDuplicate->OnExecute = [this] { aDuplicateExecute(); };
     aCreateShelf->OnExecute = [this] { aCreateShelfExecute(); };
     aUpgrade->OnExecute = [this] { aUpgradeExecute(); };
+    aGenMemo->OnExecute = [this] { aGenMemoExecute(); };
     aGenClipbrd->OnExecute = [this] { aGenClipbrdExecute(); };
     aGenFile->OnExecute = [this] { aGenFileExecute(); };
     aDelItem->OnUpdate = [this] { aDelItemUpdate(); };

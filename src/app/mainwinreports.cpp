@@ -1,6 +1,8 @@
-// Reports over the selected book or the whole catalogue, delivered to the clipboard or a file.
+// Reports over the selected book or the whole catalogue, delivered to the report window, the
+// clipboard or a file.
 #include "mainwin.h"
 
+#include "app/outputwin.h"
 #include "formatting/report.h"
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
@@ -45,6 +47,16 @@ void TmainFrm::deliverReport(TAction* action, const std::function<void()>& deliv
     }
     deliver();
     FReportLines.clear();
+}
+
+void TmainFrm::aGenMemoExecute() {
+    deliverReport(aGenMemo, [this] {
+        outputFrm->ShowReportWindow();
+        // A hanging indent: a wrapped paragraph's continuation lines stand 10 points right.
+        outputFrm->SetOutputParagraph(10, -10);
+        outputFrm->SetOutputWordWrap(true);
+        outputFrm->SetOutputLines(FReportLines);
+    });
 }
 
 void TmainFrm::aGenClipbrdExecute() {

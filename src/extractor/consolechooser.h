@@ -23,6 +23,8 @@ public:
     // Asks for a folder until it names an existing one; an empty answer takes the preset
     // folder. Returns its full path, or empty at the end of input.
     QString SelectFolder(const TFolderDialogSpec& spec) override;
+    // The extractor prints nothing; a print dialog is always cancelled.
+    bool PrintDialog(QPrinter&) override { return false; }
     void ShowError(const QString& caption, const QString& message) override;
 
 private:

@@ -54,6 +54,8 @@ struct TFolderDialogSpec {
     QString initialDir;
 };
 
+class QPrinter;
+
 class IDialogs {
 public:
     virtual ~IDialogs() = default;
@@ -71,6 +73,9 @@ public:
     virtual QString OpenFile(const TFileDialogSpec& spec) = 0;
     virtual QString SaveFile(const TFileDialogSpec& spec) = 0;
     virtual QString SelectFolder(const TFolderDialogSpec& spec) = 0;
+    // The print dialog with its default options: true when OK was chosen; the printer then
+    // carries the user's choice.
+    virtual bool PrintDialog(QPrinter& printer) = 0;
 
     // The default error box for an exception that reached the event loop.
     virtual void ShowError(const QString& caption, const QString& message) = 0;

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPushButton>
 
 namespace {
@@ -152,4 +153,9 @@ QString TQtDialogs::SelectFolder(const TFolderDialogSpec& spec) {
 void TQtDialogs::ShowError(const QString& caption, const QString& message) {
     QMessageBox box(QMessageBox::Critical, caption, message, QMessageBox::Ok, m_parent);
     box.exec();
+}
+
+bool TQtDialogs::PrintDialog(QPrinter& printer) {
+    QPrintDialog dialog(&printer, m_parent);
+    return dialog.exec() == QDialog::Accepted;
 }

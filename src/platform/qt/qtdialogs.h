@@ -18,6 +18,7 @@ public:
     QString OpenFile(const TFileDialogSpec& spec) override;
     QString SaveFile(const TFileDialogSpec& spec) override;
     QString SelectFolder(const TFolderDialogSpec& spec) override;
+    bool PrintDialog(QPrinter& printer) override;
     void ShowError(const QString& caption, const QString& message) override;
 
     // Turns a "Name (*.a)|*.a|All (*.*)|*.*" filter into Qt's ";;" form.

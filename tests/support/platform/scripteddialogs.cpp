@@ -79,6 +79,14 @@ QString TScriptedDialogs::SelectFolder(const TFolderDialogSpec& spec) {
     return take(folderAnswers, QString());
 }
 
+bool TScriptedDialogs::PrintDialog(QPrinter& printer) {
+    Shown s;
+    s.kind = QStringLiteral("print");
+    shown.push_back(s);
+    const auto answer = take(printAnswers, std::function<bool(QPrinter&)>());
+    return answer && answer(printer);
+}
+
 void TScriptedDialogs::ShowError(const QString& caption, const QString& message) {
     Shown s;
     s.kind = QStringLiteral("error");

@@ -6,12 +6,13 @@
 
 #include <QString>
 #include <deque>
+#include <functional>
 #include <vector>
 
 class TScriptedDialogs : public IDialogs {
 public:
     struct Shown {
-        QString kind; // "message", "task", "input", "open", "save", "folder", "error"
+        QString kind; // "message", "task", "input", "open", "save", "folder", "print", "error"
         QString caption;
         QString text; // message text, task main text + content, input prompt, dialog title
         TTaskDialogSpec task;
@@ -33,6 +34,8 @@ public:
     std::deque<InputAnswer> inputAnswers;
     std::deque<QString> fileAnswers;   // open and save dialogs; empty string cancels
     std::deque<QString> folderAnswers; // empty string cancels
+    // Print dialogs: each answer sets up the printer and returns true for OK; none cancels.
+    std::deque<std::function<bool(QPrinter&)>> printAnswers;
     std::vector<Shown> shown;
 
     bool UseTaskDialogs() const override { return taskDialogs; }
@@ -43,6 +46,7 @@ public:
     QString OpenFile(const TFileDialogSpec& spec) override;
     QString SaveFile(const TFileDialogSpec& spec) override;
     QString SelectFolder(const TFolderDialogSpec& spec) override;
+    bool PrintDialog(QPrinter& printer) override;
     void ShowError(const QString& caption, const QString& message) override;
 
     // The recorded errors' messages, in order.

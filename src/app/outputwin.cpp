@@ -1,0 +1,283 @@
+// The report window and its tool bar.
+#include "outputwin.h"
+
+#include "app/reporticons.h"
+#include "app/zoomcontrol.h"
+#include "formatting/report.h"
+#include "platform/clipboard.h"
+#include "platform/dialogs.h"
+#include "platform/errorguard.h"
+#include "platform/exceptions.h"
+#include "platform/inifile.h"
+
+#include <QFrame>
+#include <QPrinter>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+// The report font: the design's face is not on this platform; DejaVu Sans comes with Debian.
+QFont reportFont(int pointSize) {
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSize(pointSize);
+    return f;
+}
+
+// Paragraph breaks as the clipboard and other programs take them.
+QString withCrLf(QString text) {
+    text.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
+    text.replace(QChar::LineSeparator, QLatin1String("\r\n"));
+    return text;
+}
+
+} // namespace
+
+int ReportFontSize(int32_t zoomLevel) {
+    // The product is taken in 64 bits, so no level overflows it; level × 8 is whole and
+    // never ends in exactly 50, so rounding half up is rounding to the nearest.
+    const int64_t eightfold = int64_t(zoomLevel) * 8;
+    const int64_t rounded = eightfold >= 0 ? (eightfold + 50) / 100 : (eightfold - 50) / 100;
+    return int(std::clamp<int64_t>(rounded, 1, MaxReportFontSize));
+}
+
+QString ReportPrintTitle() {
+    return QStringLiteral("Folianto Report");
+}
+
+ToutputFrm::ToutputFrm(IDialogs& dialogs, IClipboard& clipboard, QWidget* mainForm)
+    : QWidget(mainForm), m_dialogs(dialogs), m_clipboard(clipboard) {
+    setObjectName(QStringLiteral("outputFrm"));
+    setWindowTitle(QStringLiteral("Report Output"));
+    // A sizeable tool window that stays in front of the main window and can be maximized.
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+    setFont(reportFont(8));
+    const double scale = logicalDpiX() / 96.0;
+    const auto px = [scale](int v) { return int(v * scale + 0.5); };
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    reOutput = new QTextEdit(this);
+    reOutput->setObjectName(QStringLiteral("reOutput"));
+    reOutput->setReadOnly(true);
+    reOutput->setAcceptRichText(false);
+    reOutput->setUndoRedoEnabled(false);
+    reOutput->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    reOutput->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    reOutput->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    reOutput->setLineWrapMode(QTextEdit::WidgetWidth);
+    reOutput->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    reOutput->setFont(reportFont(8));
+
+    ToolBar1 = new QToolBar(this);
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    ToolBar1->setMovable(false);
+    ToolBar1->setFloatable(false);
+    ToolBar1->setIconSize(QSize(24, 24));
+    ToolBar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    ToolBar1->setFixedHeight(px(40));
+    ToolBar1->setContentsMargins(0, 0, 0, 0);
+    ToolBar1->layout()->setContentsMargins(0, 0, 0, 0);
+    ToolBar1->layout()->setSpacing(0);
+
+    btnSave = toolButton("btnSave", 0, QStringLiteral("Save As..."));
+    btnPrint = toolButton("btnPrint", 1, QStringLiteral("Print..."));
+    ToolButton1 = separator("ToolButton1");
+    btnCopy = toolButton("btnCopy", 2, QStringLiteral("Copy to Clipboard"));
+    ToolButton2 = separator("ToolButton2");
+    ZoomControl1 = new TZoomControl(dialogs, ToolBar1);
+    ZoomControl1->setObjectName(QStringLiteral("ZoomControl1"));
+    ZoomControl1->setFixedSize(px(221), px(40));
+    ZoomControl1->SetFont(reportFont(8));
+    ZoomControl1->OnChange = [this](TZoomControl*) { ZoomControl1Change(); };
+    ToolBar1->addWidget(ZoomControl1);
+    ToolButton4 = separator("ToolButton4");
+    btnClose = toolButton("btnClose", 3, QStringLiteral("Close"));
+
+    connect(btnSave, &QToolButton::clicked, this, [this] { guarded([this] { btnSaveClick(); }); });
+    connect(btnPrint, &QToolButton::clicked, this,
+            [this] { guarded([this] { btnPrintClick(); }); });
+    connect(btnCopy, &QToolButton::clicked, this, [this] { guarded([this] { btnCopyClick(); }); });
+    connect(btnClose, &QToolButton::clicked, this,
+            [this] { guarded([this] { btnCloseClick(); }); });
+
+    layout->addWidget(ToolBar1);
+    layout->addWidget(reOutput, 1);
+    setTabOrder(reOutput, ZoomControl1);
+    resize(px(ClientWidth), px(ClientHeight));
+}
+
+ToutputFrm::~ToutputFrm() = default;
+
+QToolButton* ToutputFrm::toolButton(const char* name, int picture, const QString& caption) {
+    auto* b = new QToolButton(ToolBar1);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setText(caption);
+    b->setToolTip(caption);
+    b->setIcon(ReportToolIcon(picture));
+    b->setIconSize(QSize(24, 24));
+    b->setAutoRaise(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    const double scale = logicalDpiX() / 96.0;
+    b->setFixedSize(int(36 * scale + 0.5), int(40 * scale + 0.5));
+    ToolBar1->addWidget(b);
+    return b;
+}
+
+QWidget* ToutputFrm::separator(const char* name) {
+    auto* line = new QFrame(ToolBar1);
+    line->setObjectName(QString::fromLatin1(name));
+    line->setFrameShape(QFrame::VLine);
+    line->setFrameShadow(QFrame::Sunken);
+    line->setFixedSize(int(8 * logicalDpiX() / 96.0 + 0.5), int(28 * logicalDpiX() / 96.0 + 0.5));
+    ToolBar1->addWidget(line);
+    return line;
+}
+
+void ToutputFrm::guarded(const std::function<void()>& body) {
+    RunGuarded(m_dialogs, body);
+}
+
+void ToutputFrm::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (m_placed)
+        return;
+    // Centred on the main window the first time; afterwards it comes back where it was left.
+    m_placed = true;
+    if (QWidget* main = parentWidget()) {
+        QPoint topLeft = main->frameGeometry().center() - (frameGeometry().center() - pos());
+        if (QScreen* sc = main->screen()) {
+            const QRect avail = sc->availableGeometry();
+            topLeft.setX(std::max(avail.left(), std::min(topLeft.x(), avail.right() - width())));
+            topLeft.setY(std::max(avail.top(), std::min(topLeft.y(), avail.bottom() - height())));
+        }
+        move(topLeft);
+    }
+}
+
+// --- What the memo delivery uses ---
+
+void ToutputFrm::ShowReportWindow() {
+    show();
+    raise();
+    activateWindow();
+}
+
+void ToutputFrm::SetOutputParagraph(double leftIndentPt, double firstIndentPt) {
+    const double perPoint = reOutput->logicalDpiX() / 72.0;
+    m_paragraph.setLeftMargin(leftIndentPt * perPoint);
+    m_paragraph.setTextIndent(firstIndentPt * perPoint);
+    QTextCursor c = reOutput->textCursor();
+    c.mergeBlockFormat(m_paragraph);
+}
+
+void ToutputFrm::SetOutputWordWrap(bool wrap) {
+    reOutput->setLineWrapMode(wrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+}
+
+void ToutputFrm::SetOutputLines(const QStringList& lines) {
+    // A large report is built in a document of its own and handed over whole: inserting it
+    // into the shown document would lay out every paragraph as it arrives.
+    auto* doc = new QTextDocument(reOutput);
+    doc->setUndoRedoEnabled(false);
+    doc->setDefaultFont(reOutput->font());
+    doc->setDefaultTextOption(reOutput->document()->defaultTextOption());
+    doc->setDocumentMargin(reOutput->document()->documentMargin());
+    QTextCursor c(doc);
+    c.beginEditBlock();
+    c.setBlockFormat(m_paragraph);
+    bool first = true;
+    for (const QString& line : lines) {
+        qsizetype start = 0;
+        const qsizetype n = line.size();
+        for (;;) {
+            qsizetype end = start;
+            while (end < n && line[end] != u'\r' && line[end] != u'\n')
+                ++end;
+            if (!first)
+                c.insertBlock(m_paragraph);
+            first = false;
+            if (end > start)
+                c.insertText(line.mid(start, end - start));
+            if (end >= n)
+                break;
+            start = end + (line[end] == u'\r' && end + 1 < n && line[end + 1] == u'\n' ? 2 : 1);
+        }
+    }
+    c.endEditBlock();
+    reOutput->setDocument(doc);
+    reOutput->moveCursor(QTextCursor::Start);
+}
+
+QStringList ToutputFrm::OutputLines() const {
+    const QTextDocument* doc = reOutput->document();
+    QStringList lines;
+    if (doc->isEmpty())
+        return lines;
+    lines.reserve(doc->blockCount());
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        lines.append(b.text());
+    return lines;
+}
+
+void ToutputFrm::PrintReport(QPrinter& printer) {
+    printer.setDocName(ReportPrintTitle());
+    printer.setCreator(QStringLiteral("Tarvisco Folianto"));
+    reOutput->document()->print(&printer);
+    if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted)
+        throw Exception(QStringLiteral("The report could not be printed."));
+}
+
+// --- The tool bar's handlers ---
+
+void ToutputFrm::btnSaveClick() {
+    TFileDialogSpec spec;
+    spec.title = QStringLiteral("Save Report to File");
+    spec.filter = QStringLiteral("Text file (*.txt)|*.txt");
+    spec.overwritePrompt = true;
+    spec.pathMustExist = true;
+    const QString name = m_dialogs.SaveFile(spec);
+    if (name.isEmpty())
+        return;
+    SaveBytesAtomically(name, ReportFileBytes(OutputLines()));
+}
+
+void ToutputFrm::btnPrintClick() {
+    QPrinter printer(QPrinter::HighResolution);
+    if (!m_dialogs.PrintDialog(printer))
+        return;
+    PrintReport(printer);
+}
+
+void ToutputFrm::btnCopyClick() {
+    const QTextCursor c = reOutput->textCursor();
+    if (c.hasSelection()) {
+        m_clipboard.SetText(withCrLf(c.selectedText()));
+        return;
+    }
+    m_clipboard.SetText(OutputLines().join(QLatin1String("\r\n")));
+}
+
+void ToutputFrm::ZoomControl1Change() {
+    QFont f = reOutput->font();
+    f.setPointSize(ReportFontSize(ZoomControl1->ZoomLevel()));
+    reOutput->setFont(f);
+}
+
+void ToutputFrm::btnCloseClick() {
+    close(); // a secondary window only hides: text, size and zoom stay for the next report
+}

@@ -1,0 +1,368 @@
+// The report window: its tool bar, saving, copying, printing, zooming and hiding, and the
+// memo delivery of the main window that fills it.
+#include "mainwinfixture.h"
+
+#include "app/outputwin.h"
+#include "app/zoomcontrol.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+struct TOutputFixture {
+    QTemporaryDir tmp;
+    TScriptedDialogs dialogs;
+    TMemoryClipboard clipboard;
+    QWidget main;
+    ToutputFrm* w = nullptr;
+
+    TOutputFixture() {
+        main.resize(900, 700);
+        w = new ToutputFrm(dialogs, clipboard, &main);
+    }
+    QString path(const QString& name) const { return tmp.filePath(name); }
+    QByteArray read(const QString& name) const {
+        QFile f(path(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+};
+
+// The position in the document of a line's character.
+int positionOf(QTextEdit* e, int line, int column) {
+    return e->document()->findBlockByNumber(line).position() + column;
+}
+
+void selectRange(QTextEdit* e, int from, int to) {
+    QTextCursor c = e->textCursor();
+    c.setPosition(from);
+    c.setPosition(to, QTextCursor::KeepAnchor);
+    e->setTextCursor(c);
+}
+
+} // namespace
+
+class TestOutputWin : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void layout();
+    void fontSizeOfLevel_data();
+    void fontSizeOfLevel();
+    void save_data();
+    void save();
+    void saveFailureKeepsEverything();
+    void copy_data();
+    void copy();
+    void print();
+    void closeKeepsTextSizeAndZoom();
+    void memoDelivery();
+    void memoDeliveryOfAnEmptyReport();
+};
+
+void TestOutputWin::layout() {
+    TOutputFixture fx;
+    ToutputFrm* w = fx.w;
+    QCOMPARE(w->windowTitle(), QStringLiteral("Report Output"));
+    QVERIFY(!w->isVisible());
+    QCOMPARE(w->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+    QVERIFY(w->windowFlags() & Qt::WindowMaximizeButtonHint);
+    QCOMPARE(w->size(), QSize(ToutputFrm::ClientWidth, ToutputFrm::ClientHeight));
+
+    // The tool bar from left to right, each button's hint equal to its caption.
+    QStringList order;
+    for (QObject* o : w->ToolBar1->children())
+        if (auto* wd = qobject_cast<QWidget*>(o);
+            wd && !wd->objectName().isEmpty() && !wd->objectName().startsWith(u"qt_"))
+            order << wd->objectName();
+    QCOMPARE(order, (QStringList{"btnSave", "btnPrint", "ToolButton1", "btnCopy", "ToolButton2",
+                                 "ZoomControl1", "ToolButton4", "btnClose"}));
+    const QList<std::pair<QToolButton*, QString>> buttons{{w->btnSave, "Save As..."},
+                                                          {w->btnPrint, "Print..."},
+                                                          {w->btnCopy, "Copy to Clipboard"},
+                                                          {w->btnClose, "Close"}};
+    for (const auto& [b, caption] : buttons) {
+        QCOMPARE(b->text(), caption);
+        QCOMPARE(b->toolTip(), caption);
+        QCOMPARE(b->toolButtonStyle(), Qt::ToolButtonIconOnly);
+        QCOMPARE(b->iconSize(), QSize(24, 24));
+        for (QIcon::Mode mode : {QIcon::Normal, QIcon::Active, QIcon::Disabled})
+            QVERIFY(!b->icon().pixmap(QSize(24, 24), mode).isNull());
+        QVERIFY(b->icon().pixmap(QSize(24, 24), QIcon::Active).toImage() !=
+                b->icon().pixmap(QSize(24, 24), QIcon::Normal).toImage());
+    }
+    QCOMPARE(w->ToolButton1->width(), 8);
+
+    TZoomControl* z = w->ZoomControl1;
+    QCOMPARE(z->size(), QSize(221, 40));
+    QCOMPARE(z->ZoomLevel(), 100);
+    QCOMPARE(z->ZoomMin(), 0);
+    QCOMPARE(z->ZoomMax(), 500);
+    QCOMPARE(z->Step, 10);
+    QVERIFY(z->ShowLabel());
+    QCOMPARE(z->ButtonSize(), 24);
+    QVERIFY(!z->TabStop());
+
+    QTextEdit* re = w->reOutput;
+    QVERIFY(re->isReadOnly());
+    QVERIFY(!re->acceptRichText());
+    QCOMPARE(re->lineWrapMode(), QTextEdit::WidgetWidth);
+    QCOMPARE(re->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(re->font().pointSize(), 8);
+
+    // Shown, it sits centred on the main window.
+    fx.main.setGeometry(20, 30, 700, 500); // inside the test screen
+    w->ShowReportWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QCOMPARE(w->frameGeometry().center(), fx.main.frameGeometry().center());
+    QCOMPARE(w->reOutput->geometry().top(), w->ToolBar1->geometry().bottom() + 1);
+}
+
+void TestOutputWin::fontSizeOfLevel_data() {
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("points");
+    QTest::newRow("100") << 100 << 8;
+    QTest::newRow("500") << 500 << 40;
+    QTest::newRow("60 (4.8)") << 60 << 5;
+    QTest::newRow("10 (0.8)") << 10 << 1;
+    QTest::newRow("7 (0.56)") << 7 << 1;
+    QTest::newRow("19 (1.52)") << 19 << 2;
+    QTest::newRow("6 (0.48)") << 6 << 1;
+    QTest::newRow("0") << 0 << 1;
+    QTest::newRow("-40") << -40 << 1;
+    QTest::newRow("20000 (1600)") << 20000 << 1600;
+    QTest::newRow("largest") << std::numeric_limits<int32_t>::max() << MaxReportFontSize;
+    QTest::newRow("smallest") << std::numeric_limits<int32_t>::min() << 1;
+}
+
+void TestOutputWin::fontSizeOfLevel() {
+    QFETCH(int, level);
+    QTEST(ReportFontSize(level), "points");
+    // Through the zoom control, as the user changes the level.
+    TOutputFixture fx;
+    fx.w->ZoomControl1->SetZoomLevel(level);
+    QTEST(fx.w->reOutput->font().pointSize(), "points");
+}
+
+void TestOutputWin::save_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("two lines") << QStringList{"<ul>", "<li>Stra\u00DFe</li>"} << "out.txt"
+                               << QByteArray("\xEF\xBB\xBF<ul>\r\n<li>Stra\xC3\x9F"
+                                             "e</li>\r\n");
+    QTest::newRow("no extension is added") << QStringList{"a"} << "report"
+                                           << QByteArray("\xEF\xBB\xBF"
+                                                         "a\r\n");
+    QTest::newRow("empty report") << QStringList{} << "empty.txt" << QByteArray("\xEF\xBB\xBF");
+    QTest::newRow("a break inside a line")
+        << QStringList{"x\r\ny", ""} << "br.txt" << QByteArray("\xEF\xBB\xBFx\r\ny\r\n\r\n");
+}
+
+void TestOutputWin::save() {
+    QFETCH(QStringList, lines);
+    QFETCH(QString, name);
+    TOutputFixture fx;
+    fx.w->SetOutputLines(lines);
+    fx.dialogs.fileAnswers.push_back(fx.path(name));
+    fx.w->btnSave->click();
+    QCOMPARE(fx.dialogs.shown.size(), size_t(1));
+    const TFileDialogSpec& spec = fx.dialogs.shown[0].file;
+    QCOMPARE(fx.dialogs.shown[0].kind, QStringLiteral("save"));
+    QCOMPARE(spec.title, QStringLiteral("Save Report to File"));
+    QCOMPARE(spec.filter, QStringLiteral("Text file (*.txt)|*.txt"));
+    QVERIFY(spec.overwritePrompt);
+    QVERIFY(spec.pathMustExist);
+    QVERIFY(!spec.mustExist);
+    QVERIFY(spec.initialDir.isEmpty());
+    QVERIFY(spec.fileName.isEmpty());
+    QVERIFY(spec.defaultExt.isEmpty());
+    QTEST(fx.read(name), "bytes");
+    QVERIFY(fx.dialogs.Errors().isEmpty());
+
+    // Cancel writes nothing.
+    QFile::remove(fx.path(name));
+    fx.w->btnSave->click();
+    QVERIFY(!QFile::exists(fx.path(name)));
+}
+
+void TestOutputWin::saveFailureKeepsEverything() {
+    TOutputFixture fx;
+    fx.w->SetOutputLines({"kept"});
+    fx.w->ShowReportWindow();
+    // A folder of that name cannot be replaced by the report.
+    QDir().mkpath(fx.path("taken"));
+    fx.dialogs.fileAnswers.push_back(fx.path("taken"));
+    fx.w->btnSave->click();
+    QCOMPARE(fx.dialogs.Errors().size(), 1);
+    QCOMPARE(fx.w->OutputLines(), QStringList{"kept"});
+    QVERIFY(fx.w->isVisible());
+    QVERIFY(QFileInfo(fx.path("taken")).isDir());
+}
+
+void TestOutputWin::copy_data() {
+    QTest::addColumn<int>("fromLine");
+    QTest::addColumn<int>("fromColumn");
+    QTest::addColumn<int>("toLine");
+    QTest::addColumn<int>("toColumn");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("nothing selected: the whole text")
+        << 1 << 2 << 1 << 2 << "<ul>\r\n<li>Alpha</li>\r\n\r\n</ul>";
+    QTest::newRow("one character") << 1 << 4 << 1 << 5 << "A";
+    QTest::newRow("across paragraphs") << 1 << 4 << 3 << 2 << "Alpha</li>\r\n\r\n</";
+    QTest::newRow("backwards") << 3 << 2 << 1 << 4 << "Alpha</li>\r\n\r\n</";
+}
+
+void TestOutputWin::copy() {
+    QFETCH(int, fromLine);
+    QFETCH(int, fromColumn);
+    QFETCH(int, toLine);
+    QFETCH(int, toColumn);
+    TOutputFixture fx;
+    fx.w->SetOutputLines({"<ul>", "<li>Alpha</li>", "", "</ul>"});
+    selectRange(fx.w->reOutput, positionOf(fx.w->reOutput, fromLine, fromColumn),
+                positionOf(fx.w->reOutput, toLine, toColumn));
+    fx.w->btnCopy->click();
+    QTEST(fx.clipboard.text, "text");
+}
+
+void TestOutputWin::print() {
+    TOutputFixture fx;
+    QStringList lines;
+    for (int i = 0; i < 300; ++i)
+        lines << QStringLiteral("<li>Book number %1 of a report long enough for pages</li>").arg(i);
+    fx.w->SetOutputLines(lines);
+    const QString pdf = fx.path("report.pdf");
+
+    // Cancel prints nothing.
+    fx.w->btnPrint->click();
+    QCOMPARE(fx.dialogs.shown.back().kind, QStringLiteral("print"));
+    QVERIFY(!QFile::exists(pdf));
+
+    fx.dialogs.printAnswers.push_back([&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    });
+    fx.w->btnPrint->click();
+    QVERIFY(fx.dialogs.Errors().isEmpty());
+    const QByteArray bytes = fx.read("report.pdf");
+    QVERIFY(bytes.startsWith("%PDF"));
+    // The document title is the job's title; the text runs over several pages.
+    const QString title = QStringLiteral("Folianto Report");
+    QByteArray utf16 = "\xFE\xFF";
+    for (QChar c : title)
+        utf16 += char(c.unicode() >> 8), utf16 += char(c.unicode() & 0xFF);
+    QVERIFY(bytes.contains("/Title (" + utf16 + ")"));
+    QVERIFY(bytes.count("/Type /Page") - bytes.count("/Type /Pages") > 1);
+
+    // A printer that cannot print is reported, not passed over.
+    fx.dialogs.printAnswers.push_back([&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(fx.path("no/such/folder/x.pdf"));
+        return true;
+    });
+    fx.w->btnPrint->click();
+    QCOMPARE(fx.dialogs.Errors(), QStringList{"The report could not be printed."});
+}
+
+void TestOutputWin::closeKeepsTextSizeAndZoom() {
+    TOutputFixture fx;
+    fx.w->SetOutputLines({"one", "two"});
+    fx.w->ShowReportWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(fx.w));
+    fx.w->resize(500, 260);
+    fx.w->ZoomControl1->SetZoomLevel(250);
+    fx.w->btnClose->click();
+    QVERIFY(!fx.w->isVisible());
+    fx.w->ShowReportWindow();
+    QVERIFY(fx.w->isVisible());
+    QCOMPARE(fx.w->OutputLines(), (QStringList{"one", "two"}));
+    QCOMPARE(fx.w->size(), QSize(500, 260));
+    QCOMPARE(fx.w->ZoomControl1->ZoomLevel(), 250);
+    QCOMPARE(fx.w->reOutput->font().pointSize(), 20);
+    // New text keeps the size the level gave.
+    fx.w->SetOutputLines({"three"});
+    QCOMPARE(fx.w->reOutput->document()->defaultFont().pointSize(), 20);
+}
+
+void TestOutputWin::memoDelivery() {
+    TWindowFixture fx;
+    fx.writeBook(QStringLiteral("b"), QStringLiteral("Berg, Anna"), QStringLiteral("Second"));
+    fx.writeBook(QStringLiteral("a"), QStringLiteral("Aho, Juhani"), QStringLiteral("First"));
+    fx.writeBook(QStringLiteral("c"), QStringLiteral("Cole, Ed"), QStringLiteral("Third"));
+    auto w = fx.make();
+    TWindowFixture::show(*w);
+    QVERIFY(w->outputFrm);
+    QVERIFY(!w->outputFrm->isVisible()); // created hidden with the main window
+    w->eFormat->setEditText(QStringLiteral("%T"));
+    w->eBeforeItem->setText(QStringLiteral("<li id=\"%ID\">"));
+    w->eAfterReport->setText(QStringLiteral("</ul>\r\n<!-- end -->"));
+
+    // The split button's face runs the memo delivery at start.
+    w->btnGenerate->click();
+    QVERIFY(fx.errors().isEmpty());
+    ToutputFrm* out = w->outputFrm;
+    QVERIFY(out->isVisible());
+    QVERIFY(!out->isModal());
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(w->isEnabled());
+    QCOMPARE(out->OutputLines(),
+             (QStringList{"<ul>", "<li id=\"a\">First</li>", "<li id=\"b\">Second</li>",
+                          "<li id=\"c\">Third</li>", "</ul>", "<!-- end -->"}));
+    QVERIFY(w->FReportLines.isEmpty());
+    QCOMPARE(w->btnGenerate->defaultAction(), w->aGenMemo);
+    QCOMPARE(out->reOutput->lineWrapMode(), QTextEdit::WidgetWidth);
+    // Every paragraph has the hanging indent: 10 points left, first line back by 10 points.
+    const qreal tenPoints = 10.0 * out->reOutput->logicalDpiX() / 72.0;
+    for (QTextBlock b = out->reOutput->document()->begin(); b.isValid(); b = b.next()) {
+        QCOMPARE(b.blockFormat().leftMargin(), tenPoints);
+        QCOMPARE(b.blockFormat().textIndent(), -tenPoints);
+    }
+
+    // Hidden, zoomed and generated again (the selected book only, after another delivery):
+    // the window comes back with the level and the text is replaced whole.
+    out->ZoomControl1->SetZoomLevel(60);
+    out->btnClose->click();
+    QVERIFY(!out->isVisible());
+    QVERIFY(w->aGenClipbrd->Execute());
+    QCOMPARE(w->btnGenerate->defaultAction(), w->aGenClipbrd);
+    w->rbSelectedItem->setChecked(true);
+    TWindowFixture::select(*w, QStringLiteral("b"));
+    QVERIFY(w->aGenMemo->Execute());
+    QVERIFY(out->isVisible());
+    QCOMPARE(w->btnGenerate->defaultAction(), w->aGenMemo);
+    QCOMPARE(out->OutputLines(),
+             (QStringList{"<ul>", "<li id=\"b\">Second</li>", "</ul>", "<!-- end -->"}));
+    QCOMPARE(out->ZoomControl1->ZoomLevel(), 60);
+    QCOMPARE(out->reOutput->font().pointSize(), 5);
+    QCOMPARE(out->reOutput->document()->defaultFont().pointSize(), 5);
+
+    // A format error delivers nothing: the window keeps its text.
+    w->eFormat->setEditText(QStringLiteral("%T %Z"));
+    w->aGenMemo->trigger();
+    QCOMPARE(fx.errors().size(), 1);
+    QCOMPARE(out->OutputLines().size(), 4);
+}
+
+void TestOutputWin::memoDeliveryOfAnEmptyReport() {
+    TWindowFixture fx;
+    auto w = fx.make();
+    TWindowFixture::show(*w);
+    w->outputFrm->SetOutputLines({"old"});
+    w->eBeforeReport->clear();
+    w->eAfterReport->clear();
+    QVERIFY(w->aGenMemo->Execute());
+    QVERIFY(w->outputFrm->isVisible());
+    QVERIFY(w->outputFrm->OutputLines().isEmpty());
+    QVERIFY(w->outputFrm->reOutput->document()->isEmpty());
+}
+
+QTEST_MAIN(TestOutputWin)
+#include "tst_outputwin.moc"
