@@ -3,7 +3,6 @@
 //   bench_catalogue list DIR       list and sort the catalogue, then the version check
 //   bench_catalogue read256 DIR    baseline: list the folder, open each book, read 256 bytes
 //   bench_catalogue pack DIR OUT   gather the shelf and write it to OUT
-//   bench_catalogue pack-lines DIR OUT   the same through the line array
 #include "catalogue/cataloguelisting.h"
 #include "catalogue/shelfwriter.h"
 #include "platform/exceptions.h"
@@ -61,12 +60,6 @@ int main(int argc, char** argv) {
             const QByteArray shelf = BuildShelfBytes(dir, QStringLiteral("1.2.0.0"));
             WriteShelfFile(shelf, QFile::decodeName(argv[3]));
             std::printf("%lld shelf bytes\n", (long long)shelf.size());
-            return 0;
-        }
-        if (!strcmp(argv[1], "pack-lines") && argc >= 4) {
-            const StringArray lines = BuildShelfLines(dir, QStringLiteral("1.2.0.0"));
-            WriteShelfFile(lines, QFile::decodeName(argv[3]));
-            std::printf("%lld shelf lines\n", (long long)lines.size());
             return 0;
         }
     } catch (const Exception& e) {

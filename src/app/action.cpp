@@ -7,6 +7,9 @@ TAction::TAction(const QString& name, const QString& caption, const QKeySequence
                  const QString& hint, const QString& category, IDialogs& dialogs, QObject* parent)
     : QAction(caption, parent), m_category(category), m_hint(hint), m_dialogs(dialogs) {
     setObjectName(name);
+    // A button bound to the action shows its caption as it stands; the platform's own text
+    // for buttons would drop the caption's final three dots.
+    setIconText(caption);
     setShortcut(shortcut);
     setShortcutContext(Qt::WindowShortcut);
     setStatusTip(hint);

@@ -1,14 +1,18 @@
 // Link detection and link clicks of the rich text box.
 #include "fullrichedit.h"
 
+#include "platform/errorguard.h"
 #include "platform/shell.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QMouseEvent>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 
-TFullRichEdit::TFullRichEdit(QWidget* parent) : QTextEdit(parent) {
+TFullRichEdit::TFullRichEdit(IDialogs& dialogs, QWidget* parent)
+    : QTextEdit(parent), m_dialogs(dialogs) {
     connect(document(), &QTextDocument::contentsChanged, this, [this] { markLinks(); });
 }
 
@@ -96,12 +100,20 @@ bool TFullRichEdit::ClickAt(int pos) {
     return false;
 }
 
+int TFullRichEdit::CharacterAt(const QPoint& viewportPoint) const {
+    // The character the point lies on, not the caret place nearest to it: over the right
+    // half of a character that place is already the next character's.
+    const QPoint scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    return document()->documentLayout()->hitTest(viewportPoint + scrolled, Qt::ExactHit);
+}
+
 void TFullRichEdit::mouseReleaseEvent(QMouseEvent* e) {
     QTextEdit::mouseReleaseEvent(e);
     if (e->button() != Qt::LeftButton || !m_urlDetect)
         return;
-    const QPoint p = e->position().toPoint();
-    if (anchorAt(p).isEmpty())
+    const int pos = CharacterAt(e->position().toPoint());
+    if (pos < 0)
         return;
-    ClickAt(cursorForPosition(p).position());
+    // The event loop's own entry: what the click raises ends here, in the error box.
+    RunGuarded(m_dialogs, [&] { ClickAt(pos); });
 }

@@ -5,12 +5,14 @@
 #include <QTextEdit>
 #include <functional>
 
+class IDialogs;
 class IShell;
 
 class TFullRichEdit : public QTextEdit {
     Q_OBJECT
 public:
-    explicit TFullRichEdit(QWidget* parent = nullptr);
+    // What a link click raises is shown through these dialogs, as everywhere else.
+    explicit TFullRichEdit(IDialogs& dialogs, QWidget* parent = nullptr);
 
     bool URLDetect() const { return m_urlDetect; }
     void SetURLDetect(bool value);
@@ -23,6 +25,9 @@ public:
     QList<QPair<int, int>> LinkRanges() const;
     // What a left-button release over position pos does (also used by the mouse handler).
     bool ClickAt(int pos);
+    // The position of the character under the point of the viewport, or -1 when the point
+    // is over no character.
+    int CharacterAt(const QPoint& viewportPoint) const;
 
     // Recognised links: a web, file-transfer, news or mail scheme followed by the rest of the
     // address up to the next blank. Other schemes (local files, programs) are never linked.
@@ -34,6 +39,7 @@ protected:
 private:
     void markLinks();
 
+    IDialogs& m_dialogs;
     bool m_urlDetect = false;
     bool m_marking = false;
 };

@@ -110,6 +110,10 @@ void TmainFrm::FormCreate() {
         for (const QString& message : errors)
             m_services.dialogs.ShowError(ErrorBoxCaption(), message);
     }
+    const QString setAside = m_services.registry.TakeSetAsideFile();
+    if (!setAside.isEmpty())
+        m_services.dialogs.MessageBox(windowTitle(), DamagedRegistryNotice(setAside),
+                                      TMsgIcon::Warning, TMsgButtons::Ok);
     DashChar = s.DashChar;
     DashSpaced = s.DashSpaced;
     SubtitleSeparator = s.SubtitleSeparator;
@@ -145,6 +149,12 @@ void TmainFrm::FormCreate() {
 void TmainFrm::FormShow() {
     if (!Statusbar)
         aStatusExecute();
+    // What follows may show an error box (a faulty stored format, a book that cannot be
+    // read); it waits until the window has been drawn, so that the box stands over it.
+    m_awaitingFirstPaint = true;
+}
+
+void TmainFrm::OpenCommandLineBook() {
     const QStringList& args = m_services.arguments;
     if (args.isEmpty())
         return;
@@ -210,8 +220,13 @@ void TmainFrm::showEvent(QShowEvent* e) {
     if (QScreen* sc = screen()) // centred on the screen
         move(sc->availableGeometry().center() - frameGeometry().center() + pos());
     guarded([this] { FormShow(); });
+}
+
+void TmainFrm::firstShowAfterPainting() {
+    guarded([this] { OpenCommandLineBook(); });
     if (MainPageControl->currentIndex() == 0)
         guarded([this] { TabSheet1Show(); });
+    m_firstShowDone = true;
 }
 
 void TmainFrm::closeEvent(QCloseEvent* e) {
@@ -240,6 +255,11 @@ void TmainFrm::ApplicationEvents1Hint(const QString& hint) {
 }
 
 bool TmainFrm::event(QEvent* e) {
+    if (e->type() == QEvent::Paint && m_awaitingFirstPaint) {
+        // Queued, so that it runs once this drawing has reached the screen.
+        m_awaitingFirstPaint = false;
+        QMetaObject::invokeMethod(this, &TmainFrm::firstShowAfterPainting, Qt::QueuedConnection);
+    }
     // A highlighted menu item reports its hint; it goes to the hint panel, never over the
     // whole bar.
     if (e->type() == QEvent::StatusTip) {

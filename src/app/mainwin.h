@@ -124,6 +124,11 @@ public:
     // --- Life of the window ---
     void FormCreate();
     void FormShow();
+    // Part of the first showing, once the window has been drawn: a book file named on the
+    // command line makes its folder the catalogue and is opened.
+    void OpenCommandLineBook();
+    // Whether the steps of the first showing have all run (the window has been drawn).
+    bool FirstShowDone() const { return m_firstShowDone; }
     // False when closing must stop (an error was shown); the window then stays open.
     bool FormClose();
     void FormDestroy();
@@ -239,9 +244,12 @@ private:
     // The first and last steps of a delivery around the given one.
     void deliverReport(TAction* action, const std::function<void()>& deliver);
     void guarded(const std::function<void()>& body);
+    void firstShowAfterPainting();
 
     TMainServices m_services;
     bool m_shown = false;
+    bool m_awaitingFirstPaint = false;
+    bool m_firstShowDone = false;
     bool m_destroyed = false;
     // Whether the list's selection changed since the last mouse press on it.
     bool m_listSelectionChanged = false;

@@ -1,6 +1,7 @@
 // The controls of the main window and where they sit.
 #include "mainwin.h"
 
+#include "app/booklist.h"
 #include "app/formatlegend.h"
 #include "app/fullrichedit.h"
 #include "app/linklabel.h"
@@ -71,9 +72,8 @@ void TmainFrm::buildLayout() {
         eDir->addAction(style()->standardIcon(QStyle::SP_DirOpenIcon), QLineEdit::TrailingPosition);
     eDirButton->setObjectName(QStringLiteral("eDirButton"));
     left->addWidget(eDir);
-    lbBooks = named(new QListWidget(central), "lbBooks");
+    lbBooks = named(new TBookList(central), "lbBooks");
     setHint(lbBooks, QStringLiteral("Lists all books in the catalogue."));
-    lbBooks->setSelectionMode(QAbstractItemView::SingleSelection);
     lbBooks->setUniformItemSizes(true); // one line per book: a long catalogue lays out fast
     lbBooks->setContextMenuPolicy(Qt::CustomContextMenu);
     left->addWidget(lbBooks, 1);
@@ -232,7 +232,7 @@ QWidget* TmainFrm::buildItemPage() {
     gbDatabaseLinks =
         named(new QGroupBox(QStringLiteral("Database Links"), page), "gbDatabaseLinks");
     auto* vl = new QVBoxLayout(gbDatabaseLinks);
-    reDataLinks = named(new TFullRichEdit(gbDatabaseLinks), "reDataLinks");
+    reDataLinks = named(new TFullRichEdit(m_services.dialogs, gbDatabaseLinks), "reDataLinks");
     reDataLinks->setReadOnly(true);
     reDataLinks->setFrameShape(QFrame::NoFrame);
     reDataLinks->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -1,11 +1,19 @@
 // Reading and writing the registry settings and lists in their fixed orders.
 #include "registrysettings.h"
 
+#include "platform/format.h"
+
 #include <QFileInfo>
 #include <functional>
 
 QString WithPathDelimiter(const QString& dir) {
     return dir.endsWith(u'/') ? dir : dir + u'/';
+}
+
+QString DamagedRegistryNotice(const QString& setAside) {
+    return Format(QStringLiteral("The settings file could not be read, so Folianto starts with its "
+                                 "default settings. The damaged file has been kept as \"%s\"."),
+                  {setAside});
 }
 
 namespace {
@@ -101,7 +109,8 @@ QStringList ReadRegistrySettings(TRegistry& reg, const TSettingsDefaults& defaul
     return errors;
 }
 
-void WriteRegistrySettings(TRegistry& reg, const TStoredSettings& s) {
+// The writes of one closing, in their order; WriteRegistrySettings makes them one write.
+static void writeEverything(TRegistry& reg, const TStoredSettings& s) {
     if (reg.OpenKey(RegistryKeys::Settings, true)) {
         reg.WriteString(QStringLiteral("DashChar"), QString(s.DashChar));
         reg.WriteBool(QStringLiteral("DashSpaced"), s.DashSpaced);
@@ -118,4 +127,8 @@ void WriteRegistrySettings(TRegistry& reg, const TStoredSettings& s) {
     writeList(reg, RegistryKeys::SynonymsEBook, QStringLiteral("Synonym"), s.SynonymsEBook);
     writeList(reg, RegistryKeys::SynonymsHardcover, QStringLiteral("Synonym"), s.SynonymsHardcover);
     writeList(reg, RegistryKeys::SynonymsPaperback, QStringLiteral("Synonym"), s.SynonymsPaperback);
+}
+
+void WriteRegistrySettings(TRegistry& reg, const TStoredSettings& s) {
+    reg.Update([&] { writeEverything(reg, s); });
 }

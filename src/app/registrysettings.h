@@ -53,10 +53,13 @@ inline const QString SynonymsPaperback =
 QStringList ReadRegistrySettings(TRegistry& reg, const TSettingsDefaults& defaults,
                                  TStoredSettings& out);
 
-// Writes the settings, then deletes and rewrites each list key. A key that cannot be opened
-// or created is skipped silently; a value that cannot be set raises ERegistryException and
-// ends the writing there.
+// Writes the settings, then deletes and rewrites each list key, all in one write of the file.
+// A key that cannot be opened or created is skipped silently; a value that cannot be set, or
+// a file that cannot be written, raises ERegistryException and nothing is written.
 void WriteRegistrySettings(TRegistry& reg, const TStoredSettings& s);
+
+// The notice at start-up when the registry file could not be read and was moved to setAside.
+QString DamagedRegistryNotice(const QString& setAside);
 
 // The directory with a final path delimiter.
 QString WithPathDelimiter(const QString& dir);

@@ -2,6 +2,7 @@
 #include "fileactions.h"
 
 #include "platform/exceptions.h"
+#include "platform/filebytes.h"
 #include "platform/format.h"
 #include "platform/strutils.h"
 #include "shared/tarviscocommon.h"
@@ -19,18 +20,6 @@ QByteArray nativePath(const QString& dir, const QString& name) {
     return QFile::encodeName(dir + name);
 }
 
-bool writeAll(int fd, const char* data, ssize_t size) {
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size_t(size));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data += n, size -= n;
-    }
-    return true;
-}
-
 bool copyContent(int in, int out) {
     char buf[1 << 16];
     for (;;) {
@@ -41,7 +30,7 @@ bool copyContent(int in, int out) {
             return false;
         if (n == 0)
             return true;
-        if (!writeAll(out, buf, n))
+        if (!WriteAll(out, QByteArrayView(buf, n)))
             return false;
     }
 }
@@ -87,24 +76,17 @@ bool CopyBookFile(const QString& catalogueDir, const QString& fromName, const QS
         return false;
     const QByteArray from = nativePath(catalogueDir, fromName);
     const QByteArray to = nativePath(catalogueDir, toName);
-    const int in = ::open(from.constData(), O_RDONLY | O_CLOEXEC);
-    if (in < 0)
-        return false;
+    const TFileDescriptor in(::open(from.constData(), O_RDONLY | O_CLOEXEC));
     struct stat st;
-    if (::fstat(in, &st) != 0 || S_ISDIR(st.st_mode)) {
-        ::close(in);
+    if (!in.IsOpen() || ::fstat(in.Get(), &st) != 0 || S_ISDIR(st.st_mode))
         return false;
-    }
     // O_EXCL: an existing target, or one that appeared meanwhile, makes the copy fail.
-    const int out =
-        ::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, st.st_mode & 0777);
-    if (out < 0) {
-        ::close(in);
+    TFileDescriptor out(
+        ::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, st.st_mode & 0777));
+    if (!out.IsOpen())
         return false;
-    }
-    bool ok = copyContent(in, out);
-    ok = (::close(out) == 0) && ok;
-    ::close(in);
+    bool ok = copyContent(in.Get(), out.Get());
+    ok = out.Close() && ok;
     if (!ok)
         ::unlink(to.constData());
     return ok;
@@ -113,7 +95,13 @@ bool CopyBookFile(const QString& catalogueDir, const QString& fromName, const QS
 bool DeleteBookFile(const QString& catalogueDir, const QString& fileName) {
     if (!IsCatalogueEntryName(fileName))
         return false;
-    return ::unlink(nativePath(catalogueDir, fileName).constData()) == 0;
+    const QByteArray path = nativePath(catalogueDir, fileName);
+    // The folder's permissions alone would let root delete a read-only book.
+    struct stat st;
+    if (::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode) &&
+        IsReadOnlyFileMode(st.st_mode))
+        return false;
+    return ::unlink(path.constData()) == 0;
 }
 
 qsizetype IndexOfListedName(const QStringList& names, const QString& name) {

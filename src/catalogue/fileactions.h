@@ -14,7 +14,8 @@ bool MoveBookFile(const QString& catalogueDir, const QString& fromName, const QS
 // Copies a book file to a new name; fails (false) rather than replace an existing target.
 // A failed copy leaves no partial target behind.
 bool CopyBookFile(const QString& catalogueDir, const QString& fromName, const QString& toName);
-// Deletes a book file (a folder is not deleted); false when that fails.
+// Deletes a book file (neither a folder nor a read-only file is deleted); false when that
+// fails.
 bool DeleteBookFile(const QString& catalogueDir, const QString& fileName);
 // Names handed to these operations are single entries of the catalogue directory; anything
 // holding a path delimiter or NUL, or "." or "..", is refused before the file system sees it.

@@ -2,55 +2,14 @@
 #include "shelfwriter.h"
 
 #include "cataloguelisting.h"
-#include "platform/exceptions.h"
+#include "platform/filebytes.h"
 #include "platform/format.h"
 #include "platform/linereader.h"
 #include "platform/textcodec.h"
 
-#include <QFile>
-#include <algorithm>
-#include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
-
-// Reads a book file of the catalogue whole into `bytes` (reused from book to book); small
-// enough to read at once, then cut into lines in memory. Raises EInOutError.
-void readBookBytes(int dirFd, const QString& dir, const QString& fileName, QByteArray& bytes) {
-    const QString path = dir + fileName;
-    const int fd = ::openat(dirFd, QFile::encodeName(fileName).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        RaiseLastOSError(errno, path);
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-    struct stat st;
-    if (::fstat(fd, &st) != 0)
-        RaiseLastOSError(errno, path);
-    if (S_ISDIR(st.st_mode))
-        RaiseLastOSError(EISDIR, path);
-    // One byte more than the file holds: a short read of a regular file is its end.
-    bytes.resize(std::max<qsizetype>(qsizetype(st.st_size) + 1, 4096));
-    qsizetype got = 0;
-    for (;;) {
-        if (got == bytes.size())
-            bytes.resize(bytes.size() * 2);
-        const qsizetype room = bytes.size() - got;
-        const ssize_t n = ::read(fd, bytes.data() + got, size_t(room));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            RaiseLastOSError(errno, path);
-        got += n;
-        if (n == 0 || (n < room && S_ISREG(st.st_mode)))
-            break;
-    }
-    bytes.truncate(got);
-}
 
 // True when the lines of the text, each followed by CR LF, are the text itself: every line
 // ends with CR LF (the last one may end without), no lone CR, no 1A byte, valid UTF-8.
@@ -103,20 +62,6 @@ void appendBookLines(QByteArray& out, QByteArrayView bytes) {
     }
 }
 
-void writeAllOrRaise(int fd, const char* data, size_t size, const QString& fileName) {
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            const int code = n < 0 ? errno : EIO;
-            ::close(fd);
-            RaiseLastOSError(code, fileName);
-        }
-        data += n, size -= size_t(n);
-    }
-}
-
 } // namespace
 
 StringArray ShelfHeaderLines() {
@@ -128,48 +73,20 @@ QString ShelfVersionLine(const QString& programVersion) {
     return Format(QStringLiteral("@@ VERSION %s"), {programVersion});
 }
 
-void AppendShelfBook(StringArray& lines, const QString& catalogueDir, const QString& fileName) {
-    lines.append(QStringLiteral("@BOOK FILENAME ") + fileName);
-    QByteArray bytes;
-    readBookBytes(AT_FDCWD, QString(), catalogueDir + fileName, bytes);
-    lines.append(SplitTextLines(bytes));
-    lines.append(QStringLiteral("@END BOOK"));
-}
-
-StringArray BuildShelfLines(const QString& catalogueDir, const QString& programVersion) {
-    const QString dir = CatalogueDirWithDelimiter(catalogueDir);
-    StringArray lines = ShelfHeaderLines();
-    lines.append(ShelfVersionLine(programVersion));
-    for (const TCatalogueEntry& e : ListCatalogueDirectory(dir))
-        AppendShelfBook(lines, dir, e.fileName);
-    lines.append(QStringLiteral("@@ EOF"));
-    return lines;
-}
-
 QByteArray BuildShelfBytes(const QString& catalogueDir, const QString& programVersion) {
     const QString dir = CatalogueDirWithDelimiter(catalogueDir);
     QByteArray out;
     for (const QString& line : ShelfHeaderLines())
         appendLine(out, line);
     appendLine(out, ShelfVersionLine(programVersion));
-    const std::vector<TCatalogueEntry> entries = ListCatalogueDirectory(dir);
-    if (!entries.empty()) {
-        // Books are opened relative to the folder, which is looked up once.
-        const int dirFd =
-            ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dirFd < 0)
-            RaiseLastOSError(errno, dir);
-        struct Closer {
-            int fd;
-            ~Closer() { ::close(fd); }
-        } closer{dirFd};
-        QByteArray book;
-        for (const TCatalogueEntry& e : entries) {
-            appendLine(out, QStringLiteral("@BOOK FILENAME ") + e.fileName);
-            readBookBytes(dirFd, dir, e.fileName, book);
-            appendBookLines(out, book);
-            out += "@END BOOK\r\n";
-        }
+    // Books are read relative to the folder, which is looked up once.
+    const TFolderReader folder(dir);
+    QByteArray book;
+    for (const TCatalogueEntry& e : ListCatalogueDirectory(dir)) {
+        appendLine(out, QStringLiteral("@BOOK FILENAME ") + e.fileName);
+        folder.ReadExistingFile(e.fileName, book);
+        appendBookLines(out, book);
+        out += "@END BOOK\r\n";
     }
     out += "@@ EOF\r\n";
     return out;
@@ -182,18 +99,10 @@ QString ShelfTargetName(const QString& chosenName) {
     return dot > slash ? chosenName.left(dot) + ext : chosenName + ext;
 }
 
-void WriteShelfFile(const StringArray& lines, const QString& targetName) {
-    SaveStringArrayUTF8(lines, targetName);
-}
-
 void WriteShelfFile(const QByteArray& shelf, const QString& targetName) {
-    const QByteArray native = QFile::encodeName(targetName);
-    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0)
-        RaiseLastOSError(errno, targetName);
-    writeAllOrRaise(fd, shelf.constData(), size_t(shelf.size()), targetName);
-    if (::close(fd) != 0)
-        RaiseLastOSError(errno, targetName);
+    // A shelf is replaced only by a complete new one: a full disk or a kill half-way keeps
+    // the old shelf whole.
+    SaveBytesAtomically(targetName, shelf);
 }
 
 QString ShelfFileFilter() {

@@ -1,10 +1,12 @@
 // Kestrune's entry point: real dialogs when a display is there, the console chooser
 // otherwise; the console is standard output and standard input.
 #include "consolechooser.h"
+#include "displayplatform.h"
 #include "extractshelf.h"
 #include "platform/qt/qtdialogs.h"
 #include "platform/stdconsole.h"
 #include "shared/tarviscocommon.h"
+#include "toolkitnotices.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -22,12 +24,16 @@ int main(int argc, char** argv) {
     // A closed standard output becomes an input/output error of the run, not a silent end.
     std::signal(SIGPIPE, SIG_IGN);
 
-    bool display =
-        !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    // The console carries the program's own texts alone.
+    KeepToolkitNoticesOffTheConsole();
+    const QByteArray platforms =
+        DialogPlatformRequest(qgetenv("WAYLAND_DISPLAY"), qgetenv("DISPLAY"),
+                              PlatformPluginInstalled(QStringLiteral("wayland")));
+    bool display = !platforms.isEmpty();
     // A display named but not reachable (a stale DISPLAY in a terminal) falls back to the
     // console chooser rather than ending the program.
     if (display && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "wayland;xcb;offscreen");
+        qputenv("QT_QPA_PLATFORM", platforms);
     std::unique_ptr<QCoreApplication> app;
     if (display) {
         app = std::make_unique<QApplication>(argc, argv);

@@ -1,29 +1,52 @@
-// Reading a whole file with as few system calls as possible: a report or a catalogue's
-// version check reads thousands of small files, and every call per file shows in its time.
+// Whole files in and out. Reading takes as few system calls as possible: a report or a
+// catalogue's version check reads thousands of small files, and every call per file shows in
+// its time. Saving is atomic: a file is always either the old one or the complete new one.
 #pragma once
 
+#include "filedescriptor.h"
+
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+
+// On this system a file without write permission for its owner is a read-only file: it is
+// neither written over nor deleted, whoever asks (root, whom the permissions alone would not
+// stop, included).
+bool IsReadOnlyFileMode(unsigned mode);
 
 // The file's bytes. A missing file, or a folder, sets exists to false and gives no bytes;
 // any other failure raises EInOutError with the operating system's code.
 QByteArray ReadFileBytes(const QString& fileName, bool& exists);
 
 // Reads files of one folder by name, relative to the folder opened once: a scan over a
-// catalogue then looks up only each file's own name. A folder that cannot be opened gives a
-// reader whose every file is missing.
+// catalogue then looks up only each file's own name. A name with a delimiter in it names no
+// file of the folder.
 class TFolderReader {
 public:
     explicit TFolderReader(const QString& folder);
-    ~TFolderReader();
     TFolderReader(const TFolderReader&) = delete;
     TFolderReader& operator=(const TFolderReader&) = delete;
 
     // The bytes of the file of that name in the folder, into `bytes` (its allocation is
-    // reused from call to call); false when there is no such file. Raises EInOutError.
+    // reused from call to call); false when there is no such file, or the folder could not
+    // be opened. Raises EInOutError for any other failure.
     bool ReadFile(const QString& name, QByteArray& bytes) const;
+    // The same for a file that must be there: no such file (ENOENT), a folder (EISDIR) and a
+    // folder that could not be opened raise EInOutError too.
+    void ReadExistingFile(const QString& name, QByteArray& bytes) const;
 
 private:
-    int m_fd;
+    int m_openError = 0; // why the folder could not be opened
+    TFileDescriptor m_folderFd;
     QString m_folder;
 };
+
+// Writes all the bytes to the descriptor, going on after short writes and interruptions;
+// false, with errno set, when a write fails.
+bool WriteAll(int fd, QByteArrayView bytes);
+
+// Writes bytes to a file atomically (through a temporary file renamed over it): the file is
+// the old one or the complete new one, and a new file that fails is not there at all. A file
+// written over keeps its mode; a read-only one (IsReadOnlyFileMode) is refused with EACCES.
+// Raises EInOutError with the operating system's code when the file cannot be written.
+void SaveBytesAtomically(const QString& fileName, const QByteArray& bytes);

@@ -7,10 +7,6 @@
 #include "strutils.h"
 #include "textcodec.h"
 
-#include <QFile>
-#include <QSaveFile>
-#include <cerrno>
-
 TMemIniFile::TMemIniFile(const QString& fileName) : m_fileName(fileName) {
     bool exists = false;
     const QByteArray bytes = ReadFileBytes(fileName, exists);
@@ -165,27 +161,4 @@ QByteArray TMemIniFile::ToBytes() const {
 
 void TMemIniFile::UpdateFile() const {
     SaveBytesAtomically(m_fileName, ToBytes());
-}
-
-void SaveBytesAtomically(const QString& fileName, const QByteArray& bytes) {
-    QSaveFile f(fileName);
-    errno = 0;
-    // Unbuffered, so that every write reaches the file at once and a short one is seen
-    // here: a buffered save can lose the error of its final flush and commit a cut file.
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        RaiseLastOSError(errno ? errno : EACCES, fileName);
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        errno = 0;
-        const qint64 n = f.write(bytes.constData() + done, bytes.size() - done);
-        if (n <= 0) {
-            const int code = errno ? errno : EIO;
-            f.cancelWriting();
-            RaiseLastOSError(code, fileName);
-        }
-        done += qsizetype(n);
-    }
-    errno = 0;
-    if (!f.commit())
-        RaiseLastOSError(errno ? errno : EIO, fileName);
 }

@@ -11,6 +11,8 @@
 //    after every line, UTF-8 behind a byte-order mark.
 #pragma once
 
+#include "filebytes.h" // SaveBytesAtomically, which every INI file is saved through
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -61,7 +63,3 @@ private:
     std::vector<Section> m_sections;
     bool m_invalidText = false;
 };
-
-// Writes bytes to a file atomically (through a temporary file renamed over it). Raises
-// EInOutError with the operating system's code when the file cannot be written.
-void SaveBytesAtomically(const QString& fileName, const QByteArray& bytes);

@@ -50,16 +50,39 @@ bool TRegistry::ReadBool(const QString& name) const {
     return qFromLittleEndian<quint32>(data.constData()) != 0;
 }
 
+void TRegistry::noteSet(const QString& name) {
+    if (m_updating && m_firstSet.isEmpty())
+        m_firstSet = name;
+}
+
 void TRegistry::WriteString(const QString& name, const QString& text) {
+    noteSet(name);
     if (!m_open || !m_store.WriteValue(m_current, name, TRegValue::FromString(text)))
         raise("Failed to set data for '%s'", name);
 }
 
 void TRegistry::WriteBool(const QString& name, bool flag) {
+    noteSet(name);
     if (!m_open || !m_store.WriteValue(m_current, name, TRegValue::FromDWord(flag ? 1 : 0)))
         raise("Failed to set data for '%s'", name);
 }
 
 bool TRegistry::DeleteKey(const QString& path) {
     return m_store.DeleteKey(path);
+}
+
+void TRegistry::Update(const std::function<void()>& changes) {
+    m_store.BeginUpdate();
+    m_updating = true;
+    m_firstSet.clear();
+    try {
+        changes();
+    } catch (...) {
+        m_updating = false;
+        m_store.CancelUpdate();
+        throw;
+    }
+    m_updating = false;
+    if (!m_store.EndUpdate() && !m_firstSet.isEmpty())
+        raise("Failed to set data for '%s'", m_firstSet);
 }

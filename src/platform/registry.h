@@ -7,6 +7,7 @@
 #include "registrystore.h"
 
 #include <QString>
+#include <functional>
 
 class ERegistryException : public Exception {
 public:
@@ -39,8 +40,17 @@ public:
     // Deletes the key with everything below it; a missing key is no error.
     bool DeleteKey(const QString& path);
 
+    // Runs the changes as one write of the store. An error inside drops them all; when the
+    // write fails, "Failed to set data for '%s'" names the first value set (with no value
+    // set, a failure passes silently, as a key that cannot be created does).
+    void Update(const std::function<void()>& changes);
+
 private:
+    void noteSet(const QString& name);
+
     TRegistryStore& m_store;
     QString m_current;
     bool m_open = false;
+    bool m_updating = false;
+    QString m_firstSet; // the first value set during the update
 };

@@ -6,11 +6,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStandardPaths>
 #include <QtEndian>
+#include <utility>
 
 TRegValue TRegValue::FromString(const QString& text, TRegDataType type) {
     TRegValue v;
@@ -44,6 +46,27 @@ QString TRegistryStore::FileName() const {
     return QDir(m_folder).filePath(QStringLiteral("registry.json"));
 }
 
+QString TRegistryStore::TakeSetAsideFile() {
+    return std::exchange(m_setAside, QString());
+}
+
+const TRegValue* TRegistryStore::Key::value(const QString& name) const {
+    const auto it = valueIndex.find(name);
+    return it == valueIndex.end() ? nullptr : &values[it->second].second;
+}
+
+void TRegistryStore::Key::setValue(const QString& name, const TRegValue& v, bool respell) {
+    const auto [it, added] = valueIndex.try_emplace(name, values.size());
+    if (added) {
+        values.emplace_back(name, v);
+        return;
+    }
+    auto& slot = values[it->second];
+    if (respell)
+        slot.first = name;
+    slot.second = v;
+}
+
 QStringList TRegistryStore::splitPath(const QString& path) {
     return path.split(u'\\', Qt::SkipEmptyParts);
 }
@@ -67,8 +90,22 @@ bool TRegistryStore::KeyExists(const QString& path) const {
     return find(path) != nullptr;
 }
 
+// A single change starts from the file as it stands; inside an update the update's start did.
+void TRegistryStore::startChange() {
+    if (!m_updating)
+        reload();
+}
+
+// A single change is written at once; inside an update it waits for the update's end.
+bool TRegistryStore::changed() {
+    if (!m_updating)
+        return save();
+    m_pending = true;
+    return true;
+}
+
 bool TRegistryStore::CreateKey(const QString& path) {
-    reload();
+    startChange();
     Key* k = m_root.get();
     bool created = false;
     for (const QString& part : splitPath(path)) {
@@ -80,48 +117,42 @@ bool TRegistryStore::CreateKey(const QString& path) {
         }
         k = slot.get();
     }
-    return !created || save();
+    return !created || changed();
 }
 
 bool TRegistryStore::DeleteKey(const QString& path) {
-    reload();
+    startChange();
     const QStringList parts = splitPath(path);
     if (parts.isEmpty())
         return false;
     Key* parent = find(QStringList(parts.begin(), parts.end() - 1).join(u'\\'));
     if (!parent || parent->subkeys.erase(parts.last()) == 0)
         return true;
-    return save();
+    return changed();
 }
 
 std::optional<TRegValue> TRegistryStore::ReadValue(const QString& key, const QString& name) const {
     const Key* k = find(key);
-    if (!k)
+    const TRegValue* v = k ? k->value(name) : nullptr;
+    if (!v)
         return std::nullopt;
-    auto it = k->values.find(name);
-    if (it == k->values.end())
-        return std::nullopt;
-    return it->second.second;
+    return *v;
 }
 
 bool TRegistryStore::WriteValue(const QString& key, const QString& name, const TRegValue& value) {
-    reload();
+    startChange();
     Key* k = find(key);
     if (!k)
         return false;
-    auto it = k->values.find(name);
-    if (it == k->values.end())
-        k->values.emplace(name, std::make_pair(name, value));
-    else
-        it->second.second = value;
-    return save();
+    k->setValue(name, value, false);
+    return changed();
 }
 
 QStringList TRegistryStore::ValueNames(const QString& key) const {
     QStringList out;
     if (const Key* k = find(key))
-        for (const auto& [lower, v] : k->values)
-            out.append(v.first);
+        for (const auto& [spelling, v] : k->values)
+            out.append(spelling);
     return out;
 }
 
@@ -170,8 +201,8 @@ TRegValue valueFromJson(const QJsonObject& o) {
 
 static QJsonObject keyToJson(const auto& key) {
     QJsonArray values;
-    for (const auto& [lower, v] : key.values)
-        values.append(valueToJson(v.first, v.second));
+    for (const auto& [spelling, v] : key.values)
+        values.append(valueToJson(spelling, v));
     QJsonObject keys;
     for (const auto& [n, sub] : key.subkeys)
         keys[sub->name] = keyToJson(*sub);
@@ -184,8 +215,8 @@ static QJsonObject keyToJson(const auto& key) {
 static void keyFromJson(auto& key, const QJsonObject& o) {
     for (const QJsonValue& jv : o.value(QStringLiteral("values")).toArray()) {
         const QJsonObject vo = jv.toObject();
-        const QString name = vo.value(QStringLiteral("name")).toString();
-        key.values.insert_or_assign(name, std::make_pair(name, valueFromJson(vo)));
+        // Of two names that differ only in case the last wins, at the place of the first.
+        key.setValue(vo.value(QStringLiteral("name")).toString(), valueFromJson(vo), true);
     }
     const QJsonObject keys = o.value(QStringLiteral("keys")).toObject();
     for (auto it = keys.begin(); it != keys.end(); ++it) {
@@ -200,21 +231,59 @@ static void keyFromJson(auto& key, const QJsonObject& o) {
 // their own values over the other's rather than over a stale picture.
 void TRegistryStore::reload() {
     m_root = std::make_unique<Key>();
+    m_unsafe = false;
     QFile f(FileName());
-    if (!f.open(QIODevice::ReadOnly))
+    if (!QFileInfo(f).isFile())
         return;
-    const QJsonDocument doc = QJsonDocument::fromJson(f.readAll());
-    if (doc.isObject())
-        keyFromJson(*m_root, doc.object());
+    if (f.open(QIODevice::ReadOnly)) {
+        const QJsonDocument doc = QJsonDocument::fromJson(f.readAll());
+        if (doc.isObject()) {
+            keyFromJson(*m_root, doc.object());
+            return;
+        }
+    }
+    // A hand edit or a cut write: the settings in it may still be saved by hand, so the file
+    // moves aside and the store starts empty instead of overwriting it at the next change.
+    f.close();
+    setAside();
 }
 
-bool TRegistryStore::save() const {
-    if (!QDir().mkpath(m_folder))
+void TRegistryStore::setAside() {
+    const QDir dir(m_folder);
+    QString target = dir.filePath(QStringLiteral("registry.damaged.json"));
+    for (int n = 2; QFileInfo::exists(target); ++n) // an earlier damaged file stays as it is
+        target = dir.filePath(QStringLiteral("registry.damaged-%1.json").arg(n));
+    if (QFile::rename(FileName(), target))
+        m_setAside = QDir::toNativeSeparators(target);
+    else
+        m_unsafe = true;
+}
+
+bool TRegistryStore::save() {
+    if (m_unsafe || !QDir().mkpath(m_folder))
         return false;
     try {
+        ++m_writes;
         SaveBytesAtomically(FileName(), QJsonDocument(keyToJson(*m_root)).toJson());
     } catch (const Exception&) {
         return false;
     }
     return true;
+}
+
+void TRegistryStore::BeginUpdate() {
+    reload();
+    m_updating = true;
+    m_pending = false;
+}
+
+bool TRegistryStore::EndUpdate() {
+    m_updating = false;
+    return !std::exchange(m_pending, false) || save();
+}
+
+void TRegistryStore::CancelUpdate() {
+    m_updating = false;
+    m_pending = false;
+    reload();
 }

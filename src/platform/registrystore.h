@@ -1,5 +1,7 @@
 // The per-user registry: a tree of keys holding typed values, kept in one file under the
-// user's configuration folder and rewritten atomically after every change.
+// user's configuration folder and rewritten atomically after every change, or once after a
+// gathered update. A file that cannot be read is set aside under its own name rather than
+// overwritten.
 #pragma once
 
 #include <QByteArray>
@@ -8,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 // Value types with the registry's own numbers, so stored data keeps its exact meaning.
 enum class TRegDataType : int {
@@ -41,6 +44,9 @@ public:
     // The per-user folder: the configuration location followed by Tarvisco/Folianto.
     static QString DefaultFolder();
     QString FileName() const;
+    // The name a damaged file was moved to, the first time it is asked for; empty otherwise.
+    // Asking clears it, so the user hears of each damaged file once.
+    QString TakeSetAsideFile();
 
     bool KeyExists(const QString& path) const;
     // Creates the missing keys of the path; false when the store cannot be written.
@@ -50,10 +56,24 @@ public:
 
     std::optional<TRegValue> ReadValue(const QString& key, const QString& name) const;
     // Creates or replaces the value in an existing key; false when the key is missing or the
-    // store cannot be written.
+    // store cannot be written. A new value comes after the key's others; a replaced one keeps
+    // its place.
     bool WriteValue(const QString& key, const QString& name, const TRegValue& value);
+    // In the order the values were first written.
     QStringList ValueNames(const QString& key) const;
     QStringList SubKeyNames(const QString& key) const;
+
+    // Gathers the changes until EndUpdate into one write of the file. The update starts from
+    // the file as it stands, as a single change does, so that two running copies still each
+    // write their own values.
+    void BeginUpdate();
+    // Writes the gathered changes at once; false when they could not be written (they stay in
+    // memory, as a failed single change does).
+    bool EndUpdate();
+    // Drops the gathered changes: the store holds the file as it stands again.
+    void CancelUpdate();
+    // How often this store has written its file (or tried to).
+    int WriteCount() const { return m_writes; }
 
 private:
     struct Key;
@@ -64,16 +84,30 @@ private:
     };
     struct Key {
         QString name;
-        std::map<QString, std::pair<QString, TRegValue>, NoCase> values; // lower -> spelling, value
+        std::vector<std::pair<QString, TRegValue>> values; // spelling and value, in writing order
+        std::map<QString, std::size_t, NoCase> valueIndex; // name -> position in values
         std::map<QString, std::unique_ptr<Key>, NoCase> subkeys;
+
+        const TRegValue* value(const QString& name) const;
+        // Replaces the value of that name in its place, or appends it; a replacement keeps
+        // the first spelling unless respell is set.
+        void setValue(const QString& name, const TRegValue& value, bool respell);
     };
 
     static QStringList splitPath(const QString& path);
     const Key* find(const QString& path) const;
     Key* find(const QString& path);
     void reload();
-    bool save() const;
+    void setAside();
+    void startChange();
+    bool changed();
+    bool save();
 
     QString m_folder;
     std::unique_ptr<Key> m_root;
+    QString m_setAside;    // where the last damaged file went, until the user is told
+    bool m_unsafe = false; // a damaged file could not be moved: it must not be overwritten
+    bool m_updating = false;
+    bool m_pending = false; // changes made during the update
+    int m_writes = 0;
 };

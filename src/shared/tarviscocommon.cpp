@@ -3,6 +3,7 @@
 
 #include "platform/cursors.h"
 #include "platform/exceptions.h"
+#include "platform/filebytes.h"
 #include "platform/format.h"
 #include "platform/versionrecord.h"
 
@@ -10,8 +11,6 @@
 #include <QFile>
 #include <cerrno>
 #include <fcntl.h>
-#include <unistd.h>
-#include <utility>
 
 TFileVersion GetFileVersion(const QString& fileName) {
     TVersionRecordNumbers n;
@@ -96,72 +95,21 @@ QString URLEncode(const QString& text) {
     return r;
 }
 
-namespace {
-
-// A file descriptor that is closed on every path; a failing close is reported when asked.
-class Fd {
-public:
-    explicit Fd(int fd) : m_fd(fd) {}
-    ~Fd() {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    int get() const { return m_fd; }
-    int release() { return std::exchange(m_fd, -1); }
-
-private:
-    int m_fd;
-};
-
-void writeAll(int fd, const char* p, size_t n, const QString& fileName) {
-    while (n > 0) {
-        const ssize_t w = ::write(fd, p, n);
-        if (w < 0) {
-            if (errno == EINTR)
-                continue;
-            RaiseLastOSError(errno, fileName);
-        }
-        p += w;
-        n -= size_t(w);
-    }
-}
-
-int openOrRaise(const QString& fileName, int flags) {
-    const QByteArray path = QFile::encodeName(fileName);
-    const int fd = ::open(path.constData(), flags | O_CLOEXEC, 0666);
-    if (fd < 0)
-        RaiseLastOSError(errno, fileName);
-    return fd;
-}
-
-void closeOrRaise(Fd& fd, const QString& fileName) {
-    if (::close(fd.release()) != 0)
-        RaiseLastOSError(errno, fileName);
-}
-
-} // namespace
-
 bool SaveStringArrayUTF8(const StringArray& lines, const QString& fileName) {
-    Fd fd(openOrRaise(fileName, O_WRONLY | O_CREAT | O_TRUNC));
-    // Buffered so that a shelf of many thousand lines costs few system calls.
-    QByteArray buf;
-    constexpr qsizetype kFlushAt = 1 << 20;
+    QByteArray bytes;
     for (const QString& line : lines) {
-        buf += line.toUtf8();
-        buf += "\r\n";
-        if (buf.size() >= kFlushAt) {
-            writeAll(fd.get(), buf.constData(), size_t(buf.size()), fileName);
-            buf.resize(0); // keeps the allocation for the next megabyte
-        }
+        bytes += line.toUtf8();
+        bytes += "\r\n";
     }
-    writeAll(fd.get(), buf.constData(), size_t(buf.size()), fileName);
-    closeOrRaise(fd, fileName);
+    SaveBytesAtomically(fileName, bytes);
     return true;
 }
 
 bool CreateEmptyFile(const QString& fileName) {
-    Fd fd(openOrRaise(fileName, O_WRONLY | O_CREAT | O_EXCL));
-    closeOrRaise(fd, fileName);
+    TFileDescriptor fd(::open(QFile::encodeName(fileName).constData(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (!fd.IsOpen() || !fd.Close())
+        RaiseLastOSError(errno, fileName);
     return true;
 }
 

@@ -36,8 +36,9 @@ QString GetCharName(int32_t codePoint);
 // Form-encoding by UTF-16 code unit; the result is ASCII.
 QString URLEncode(const QString& text);
 
-// Writes each element as UTF-8 followed by CR LF, no byte-order mark; creates or truncates
-// the file. Always true; raises EInOutError with the operating system's code.
+// Writes each element as UTF-8 followed by CR LF, no byte-order mark; creates the file or
+// replaces it whole (atomically: a failed write keeps the old file, and leaves no new one).
+// Always true; raises EInOutError with the operating system's code.
 bool SaveStringArrayUTF8(const StringArray& lines, const QString& fileName);
 // Creates a new empty file. The create is exclusive: an existing file is never emptied, it
 // raises EInOutError (EEXIST) instead, like any other failure.

@@ -34,10 +34,10 @@ struct TWindowFixture {
         return std::make_unique<TmainFrm>(
             TMainServices{dialogs, *store, shell, clipboard, args, catalogue});
     }
-    // Shows the window and lets its first-show steps run.
+    // Shows the window and lets its first-show steps run (they wait for its first drawing).
     static void show(TmainFrm& w) {
         w.show();
-        QCoreApplication::processEvents();
+        QTRY_VERIFY(w.FirstShowDone());
     }
 
     QString path(const QString& name) const { return catalogue + name; }

@@ -3,6 +3,8 @@
 #include "platform/registry.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -76,6 +78,221 @@ TEST_F(RegistryTest, StoreKeepsTypesKeysAndEmptyKeysAcrossInstances) {
     TRegistryStore again(folder());
     EXPECT_FALSE(again.KeyExists(QStringLiteral("\\A\\B\\C")));
     EXPECT_TRUE(again.KeyExists(QStringLiteral("\\A\\Empty")));
+}
+
+// A file that does not parse is kept byte for byte under a name of its own, the store starts
+// empty, and the user is told once; an earlier damaged file is never overwritten.
+TEST_F(RegistryTest, DamagedFileIsSetAsideNotOverwritten) {
+    const QString file = QDir(folder()).filePath(QStringLiteral("registry.json"));
+    auto writeRaw = [&](const QByteArray& bytes) {
+        ASSERT_TRUE(QDir().mkpath(folder()));
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    };
+    auto readRaw = [](const QString& name) {
+        QFile f(name);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
+    };
+    const std::vector<QByteArray> damaged = {
+        "{\"values\": [], \"keys\": {\"Software\": {\"values\": [{\"name\"", // cut write
+        "[]",                                                                // not an object
+        "",
+    };
+    for (std::size_t i = 0; i < damaged.size(); ++i) {
+        SCOPED_TRACE(i);
+        QDir(folder()).removeRecursively();
+        writeRaw(damaged[i]);
+        const QString aside = QDir(folder()).filePath(QStringLiteral("registry.damaged.json"));
+        TRegistryStore store(folder());
+        EXPECT_FALSE(store.KeyExists(QStringLiteral("\\Software")));
+        EXPECT_EQ(store.TakeSetAsideFile(), QDir::toNativeSeparators(aside));
+        EXPECT_EQ(store.TakeSetAsideFile(), QString()); // told once
+        EXPECT_EQ(readRaw(aside), damaged[i]);
+        EXPECT_FALSE(QFileInfo::exists(file));
+    }
+
+    // Damage while running (another program's cut write) is set aside at the next change too,
+    // beside the first damaged file, which stays as it was.
+    TRegistryStore store(folder());
+    ASSERT_TRUE(store.CreateKey(kSettings));
+    writeRaw("{\"keys\": ");
+    ASSERT_TRUE(store.CreateKey(kSettings)); // what closing does first
+    ASSERT_TRUE(store.WriteValue(kSettings, QStringLiteral("Format"), TRegValue::FromString("f")));
+    const QString second = QDir(folder()).filePath(QStringLiteral("registry.damaged-2.json"));
+    EXPECT_EQ(store.TakeSetAsideFile(), QDir::toNativeSeparators(second));
+    EXPECT_EQ(readRaw(second), QByteArray("{\"keys\": "));
+    EXPECT_EQ(readRaw(QDir(folder()).filePath(QStringLiteral("registry.damaged.json"))),
+              QByteArray());
+    TRegistryStore again(folder());
+    EXPECT_EQ(again.TakeSetAsideFile(), QString()); // the new file reads
+    EXPECT_TRUE(again.ReadValue(kSettings, QStringLiteral("Format")));
+    EXPECT_FALSE(again.KeyExists(QStringLiteral("\\Software\\Tarvisco\\Folianto\\Formats")));
+}
+
+// Values keep the order they were first written in, in memory and in the file; a file of an
+// earlier version lists them in its own order, and reads in that order.
+TEST_F(RegistryTest, ValuesKeepTheirWritingOrder) {
+    const QString key = RegistryKeys::SynonymsEBook;
+    QStringList names;
+    {
+        TRegistryStore store(folder());
+        ASSERT_TRUE(store.CreateKey(key));
+        for (int i = 0; i < 15; ++i) {
+            names.append(QStringLiteral("Synonym%1").arg(i));
+            ASSERT_TRUE(store.WriteValue(key, names.last(), TRegValue::FromString("s")));
+        }
+        // Replacing a value keeps its place, and its first spelling.
+        ASSERT_TRUE(store.WriteValue(key, QStringLiteral("SYNONYM3"), TRegValue::FromString("t")));
+        EXPECT_EQ(store.ValueNames(key), names);
+    }
+    TRegistryStore store(folder());
+    EXPECT_EQ(store.ValueNames(key), names);
+    EXPECT_EQ(store.ReadValue(key, QStringLiteral("Synonym3"))->data,
+              TRegValue::FromString("t").data);
+
+    // A closing writes the settings in their given order and each list in index order.
+    QDir(folder()).removeRecursively();
+    TStoredSettings s;
+    s.SynonymsEBook = QStringList(15, QStringLiteral("e"));
+    write(s);
+    TRegistryStore closed(folder());
+    EXPECT_EQ(closed.ValueNames(kSettings),
+              (QStringList{"DashChar", "DashSpaced", "SubtitleSeparator", "Statusbar", "Tooltips",
+                           "Directory", "Format", "EscapeHTML"}));
+    EXPECT_EQ(closed.ValueNames(key), names);
+
+    // A file written before kept its values sorted by name: they read in that order, the list
+    // still reads by index, and the next closing writes it in index order.
+    QStringList sorted = names;
+    std::sort(sorted.begin(), sorted.end());
+    QByteArray json;
+    for (const QString& n : sorted)
+        json += QByteArray(json.isEmpty() ? "" : ",") + "{\"name\": \"" + n.toLatin1() +
+                "\", \"type\": 1, \"text\": \"" + n.toLatin1() + "\"}";
+    json = "{\"keys\": {\"Software\": {\"keys\": {\"Tarvisco\": {\"keys\": {\"Folianto\": "
+           "{\"keys\": {\"Synonyms\": {\"keys\": {\"EBook\": {\"values\": [" +
+           json + "]}}}}}}}}}}}";
+    QDir(folder()).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(folder()));
+    {
+        QFile f(QDir(folder()).filePath(QStringLiteral("registry.json")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(json);
+    }
+    EXPECT_EQ(TRegistryStore(folder()).ValueNames(key), sorted);
+    TStoredSettings old;
+    EXPECT_TRUE(read(old).isEmpty());
+    EXPECT_EQ(old.SynonymsEBook, names);
+    write(old);
+    EXPECT_EQ(TRegistryStore(folder()).ValueNames(key), names);
+}
+
+namespace {
+
+QByteArray fileBytes(const QString& folder) {
+    QFile f(QDir(folder).filePath(QStringLiteral("registry.json")));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// What a closing does to the store, in small: replace settings, rewrite a list, empty another.
+void closingLike(TRegistry& reg) {
+    ASSERT_TRUE(reg.OpenKey(kSettings, true));
+    reg.WriteString(QStringLiteral("Format"), QStringLiteral("%T"));
+    reg.WriteBool(QStringLiteral("DashSpaced"), true);
+    reg.CloseKey();
+    reg.DeleteKey(RegistryKeys::Formats);
+    ASSERT_TRUE(reg.OpenKey(RegistryKeys::Formats, true));
+    for (int i = 0; i < 12; ++i)
+        reg.WriteString(QStringLiteral("Format%1").arg(i), QStringLiteral("f%1").arg(i));
+    reg.DeleteKey(RegistryKeys::RefLinks);
+    ASSERT_TRUE(reg.OpenKey(RegistryKeys::RefLinks, true));
+}
+
+} // namespace
+
+// An update writes the file once, with the content its changes one by one would leave; an
+// update that fails part-way writes nothing.
+TEST_F(RegistryTest, AnUpdateIsOneWriteOfTheSameContent) {
+    const QString single = dir.filePath(QStringLiteral("single"));
+    for (const QString& f : {single, folder()}) {
+        TRegistryStore store(f);
+        ASSERT_TRUE(store.CreateKey(RegistryKeys::Formats));
+        ASSERT_TRUE(
+            store.WriteValue(RegistryKeys::Formats, "Format20", TRegValue::FromString("x")));
+        ASSERT_TRUE(store.CreateKey(RegistryKeys::RefLinks));
+        ASSERT_TRUE(
+            store.WriteValue(RegistryKeys::RefLinks, "RefLink0", TRegValue::FromString("y")));
+        ASSERT_TRUE(store.CreateKey(kSettings));
+        ASSERT_TRUE(store.WriteValue(kSettings, "Foreign", TRegValue::FromDWord(5)));
+    }
+    {
+        TRegistryStore store(single);
+        TRegistry reg(store);
+        closingLike(reg);
+        EXPECT_GT(store.WriteCount(), 10);
+    }
+    TRegistryStore store(folder());
+    TRegistry reg(store);
+    reg.Update([&] { closingLike(reg); });
+    EXPECT_EQ(store.WriteCount(), 1);
+    EXPECT_EQ(fileBytes(folder()), fileBytes(single));
+
+    // A whole closing of the settings and lists is one write too.
+    WriteRegistrySettings(reg, TStoredSettings());
+    EXPECT_EQ(store.WriteCount(), 2);
+
+    // An error inside drops every change of the update; the store holds the file again.
+    const QByteArray before = fileBytes(folder());
+    EXPECT_THROW(reg.Update([&] {
+        ASSERT_TRUE(reg.OpenKey(QStringLiteral("\\New"), true));
+        reg.WriteString(QStringLiteral("A"), QStringLiteral("a"));
+        throw ERegistryException(QStringLiteral("stop"));
+    }),
+                 ERegistryException);
+    EXPECT_EQ(store.WriteCount(), 2);
+    EXPECT_EQ(fileBytes(folder()), before);
+    EXPECT_FALSE(store.KeyExists(QStringLiteral("\\New")));
+
+    // A file that cannot be written names the first value of the closing.
+    QDir(folder()).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(folder() + QStringLiteral("/registry.json")));
+    try {
+        WriteRegistrySettings(reg, TStoredSettings());
+        FAIL() << "no error";
+    } catch (const ERegistryException& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Failed to set data for 'DashChar'"));
+    }
+}
+
+// Two running copies: each update starts from the file as it stands, so a copy's closing
+// keeps what the other wrote in between (beyond the values both write).
+TEST_F(RegistryTest, TwoStoresOnOneFileEachKeepTheirOwnValues) {
+    TRegistryStore first(folder());
+    TRegistryStore second(folder()); // started together: neither has seen the other's writes
+    TRegistry a(first);
+    TRegistry b(second);
+    const QString own = QStringLiteral("\\Copies\\First");
+    a.Update([&] {
+        ASSERT_TRUE(a.OpenKey(own, true));
+        a.WriteString(QStringLiteral("Mine"), QStringLiteral("first"));
+        ASSERT_TRUE(a.OpenKey(kSettings, true));
+        a.WriteString(QStringLiteral("Foreign"), QStringLiteral("kept"));
+    });
+    TStoredSettings s;
+    s.StoredFormat = QStringLiteral("second's");
+    WriteRegistrySettings(b, s);
+    a.Update([&] {
+        ASSERT_TRUE(a.OpenKey(own, true));
+        a.WriteString(QStringLiteral("Later"), QStringLiteral("again"));
+    });
+
+    TRegistryStore after(folder());
+    EXPECT_EQ(after.ValueNames(own), (QStringList{"Mine", "Later"}));
+    EXPECT_TRUE(after.ReadValue(kSettings, QStringLiteral("Foreign")));
+    EXPECT_EQ(after.ReadValue(kSettings, QStringLiteral("Format"))->data,
+              TRegValue::FromString(QStringLiteral("second's")).data);
+    EXPECT_EQ(after.ValueNames(RegistryKeys::SynonymsEBook).size(), 0);
 }
 
 TEST_F(RegistryTest, ReadsOfWrongTypesRaiseThePlatformTexts) {

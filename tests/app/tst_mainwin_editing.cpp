@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTabWidget>
@@ -27,6 +28,8 @@ private slots:
     void faultyFormatIsShownAndTheProgramGoesOn();
     void faultyLinkLineKeepsTheLinesAbove();
     void writeBackFailureKeepsTheOpenBook();
+    void theListKeepsItsOneChoice();
+    void longNamesAreDrawnOneWay();
     void multiLineCommentsRoundTrip();
     void translationBoxEnablesTheOriginalWork();
     void previousAndNext();
@@ -151,6 +154,80 @@ void TestMainWinEditing::writeBackFailureKeepsTheOpenBook() {
     QCOMPARE(w->FBookFile, fx.path(QStringLiteral("B.book")));
     QCOMPARE(w->eTitle->text(), QStringLiteral("Beta"));
     QVERIFY(!fx.readFile(QStringLiteral("A.book")).isEmpty()); // written back first
+}
+
+void TestMainWinEditing::theListKeepsItsOneChoice() {
+    TWindowFixture fx;
+    fx.writeBook(QStringLiteral("A"), "Ann", "Alpha");
+    fx.writeBook(QStringLiteral("B"), "Bo", "Beta");
+    auto w = fx.make();
+    TWindowFixture::show(*w);
+    QListWidget* list = w->lbBooks;
+    QWidget* area = list->viewport();
+    auto on = [&](int row) { return list->visualItemRect(list->item(row)).center(); };
+    const QPoint below(on(1).x(), area->height() - 2);
+    QTest::mouseClick(area, Qt::LeftButton, {}, on(0));
+    QCOMPARE(w->FBookFile, fx.path(QStringLiteral("A.book")));
+    w->eTitle->setText(QStringLiteral("Edited"));
+    const QByteArray stored = fx.readFile(QStringLiteral("A.book"));
+
+    // The right button only asks for the menu, which acts on the book chosen before: it
+    // neither chooses another book nor opens one, so nothing is written back either.
+    QTest::mouseClick(area, Qt::RightButton, {}, on(1));
+    QTest::mouseDClick(area, Qt::RightButton, {}, on(1));
+    QTest::mouseClick(area, Qt::MiddleButton, {}, on(1));
+    QCOMPARE(w->SelectedRow(), 0);
+    QCOMPARE(w->FBookFile, fx.path(QStringLiteral("A.book")));
+    QCOMPARE(fx.readFile(QStringLiteral("A.book")), stored);
+
+    // Nothing takes the choice away while the book stays open: Ctrl with a click or with the
+    // space bar, a click below the last book, a drag that ends there.
+    QTest::mouseClick(area, Qt::LeftButton, Qt::ControlModifier, on(0));
+    QCOMPARE(w->SelectedRow(), 0);
+    QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
+    QCOMPARE(w->SelectedRow(), 0);
+    QTest::mouseClick(area, Qt::LeftButton, {}, below);
+    QCOMPARE(w->SelectedRow(), 0);
+    QTest::mousePress(area, Qt::LeftButton, {}, on(0));
+    QTest::mouseMove(area, below);
+    QTest::mouseRelease(area, Qt::LeftButton, {}, below);
+    QCOMPARE(w->SelectedRow(), 0);
+    w->UpdateActions();
+    for (TAction* a : {w->aDelItem, w->aRename, w->aDuplicate, w->aNext})
+        QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
+    QCOMPARE(w->eTitle->text(), QStringLiteral("Edited"));
+
+    // A left click on the other book chooses and opens it, writing the open one back.
+    QTest::mouseClick(area, Qt::LeftButton, {}, on(1));
+    QCOMPARE(w->SelectedRow(), 1);
+    QCOMPARE(w->FBookFile, fx.path(QStringLiteral("B.book")));
+    QVERIFY(fx.readFile(QStringLiteral("A.book")).contains("Title=Edited"));
+}
+
+// However the list was filled (at start, from the command line, by a reload), every name is
+// drawn in the list's width, a long one cut with an ellipsis, and nothing scrolls sideways.
+void TestMainWinEditing::longNamesAreDrawnOneWay() {
+    TWindowFixture fx;
+    const QString longName = QStringLiteral("Zweig - ") + QString(80, u'x');
+    fx.writeBook(QStringLiteral("A"), "Ann", "Alpha");
+    fx.writeBook(longName, "Stefan Zweig", "Long");
+    for (const bool withArgument : {false, true}) {
+        auto w = fx.make(withArgument ? QStringList{fx.path(longName + QStringLiteral(".book"))}
+                                      : QStringList());
+        TWindowFixture::show(*w);
+        for (const bool reloaded : {false, true}) {
+            if (reloaded)
+                w->LoadCatalogue();
+            QCoreApplication::processEvents();
+            const QString when =
+                QStringLiteral("argument %1, reloaded %2").arg(withArgument).arg(reloaded);
+            QListWidget* list = w->lbBooks;
+            QVERIFY2(!list->horizontalScrollBar()->isVisible(), qPrintable(when));
+            QCOMPARE(list->horizontalScrollBar()->maximum(), 0);
+            for (int row = 0; row < list->count(); ++row)
+                QCOMPARE(list->visualItemRect(list->item(row)).width(), list->viewport()->width());
+        }
+    }
 }
 
 void TestMainWinEditing::multiLineCommentsRoundTrip() {

@@ -1,6 +1,7 @@
 // The file actions, Create Shelf and the two report deliveries, through the real window with
 // scripted answers.
 #include "mainwinfixture.h"
+#include "testutil.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -23,9 +24,12 @@ private slots:
     void newBookAsksTheUpgradeQuestionAgain();
     void deleteBook_data();
     void deleteBook();
+    void deleteFailure_data();
     void deleteFailure();
+    void writeBackOfAReadOnlyBook();
     void createShelf();
     void createShelfAsksAboutTheTargetName();
+    void createShelfOnAFullDiskKeepsTheOldShelf();
     void reportToClipboard();
     void reportToFile();
 };
@@ -238,23 +242,55 @@ void TestMainWinFileActions::deleteBook() {
     }
 }
 
+void TestMainWinFileActions::deleteFailure_data() {
+    QTest::addColumn<bool>("folder");
+    QTest::newRow("a folder of that name") << true;
+    QTest::newRow("a read-only book") << false;
+}
+
 void TestMainWinFileActions::deleteFailure() {
+    QFETCH(bool, folder);
     TWindowFixture fx;
     fx.writeBook(QStringLiteral("Open"), "o", "o");
-    QDir().mkpath(fx.path(QStringLiteral("Folder.book"))); // listed, but no file to delete
+    const QString target = fx.path(QStringLiteral("Gone.book"));
+    if (folder) {
+        QDir().mkpath(target); // listed, but no file to delete
+    } else {
+        fx.writeBook(QStringLiteral("Gone"), "g", "g");
+        QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::ReadGroup));
+    }
     auto w = fx.make();
     TWindowFixture::select(*w, QStringLiteral("Open"));
     {
         const QSignalBlocker block(w->lbBooks);
-        w->lbBooks->setCurrentRow(0); // "Folder"
+        w->lbBooks->setCurrentRow(0); // "Gone"
     }
     fx.dialogs.taskAnswers.push_back(int(TModalResult::Yes));
     QVERIFY(w->aDelItem->Execute());
     QCOMPARE(fx.dialogs.shown.back().text,
-             QStringLiteral("The file Folder.book could not be deleted."));
+             QStringLiteral("The file Gone.book could not be deleted."));
     QCOMPARE(fx.dialogs.shown.back().icon, TMsgIcon::Error);
+    QVERIFY(QFileInfo::exists(target));
     QCOMPARE(w->FBookFile, fx.path(QStringLiteral("Open.book")));
     QCOMPARE(w->lbBooks->currentRow(), -1);
+    QCOMPARE(w->lbBooks->count(), 2);
+}
+
+void TestMainWinFileActions::writeBackOfAReadOnlyBook() {
+    TWindowFixture fx;
+    fx.writeBook(QStringLiteral("Locked"), "l", "l");
+    fx.writeBook(QStringLiteral("Other"), "o", "o");
+    const QString locked = fx.path(QStringLiteral("Locked.book"));
+    const QByteArray before = fx.readFile(QStringLiteral("Locked.book"));
+    QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ReadGroup));
+    const QFile::Permissions permissions = QFileInfo(locked).permissions();
+    auto w = fx.make();
+    TWindowFixture::select(*w, QStringLiteral("Locked"));
+    w->eTitle->setText(QStringLiteral("edited"));
+    TWindowFixture::select(*w, QStringLiteral("Other"));
+    QCOMPARE(fx.errors(), QStringList{QStringLiteral("Permission denied: ") + locked});
+    QCOMPARE(fx.readFile(QStringLiteral("Locked.book")), before);
+    QCOMPARE(QFileInfo(locked).permissions(), permissions);
 }
 
 void TestMainWinFileActions::createShelf() {
@@ -266,7 +302,7 @@ void TestMainWinFileActions::createShelf() {
     w->UpdateActions();
     QVERIFY(w->aCreateShelf->isEnabled());
 
-    w->FCatalogueDir.chop(1); // the command gives it its final delimiter back, for good
+    w->FCatalogueDir.chop(1);            // the command gives it its final delimiter back, for good
     QVERIFY(w->aCreateShelf->Execute()); // cancelled: nothing written, the book is
     QCOMPARE(w->FCatalogueDir, fx.catalogue);
     QVERIFY(fx.readFile(QStringLiteral("One.book")).contains("Title=packed"));
@@ -364,12 +400,41 @@ void TestMainWinFileActions::reportToFile() {
     QCOMPARE(s.file.initialDir, fx.catalogue);
     QCOMPARE(s.file.fileName, fx.catalogue);
     QVERIFY(s.file.overwritePrompt && s.file.defaultExt.isEmpty());
+    // The split button shows the caption as it stands, its three dots included.
+    QCOMPARE(w->btnGenerate->text(), QStringLiteral("Generate to file..."));
     QFile f(out);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(),
              QByteArray("\xEF\xBB\xBF<ul>\r\n<li>\xC3\x85ngstr\xC3\xB6m</li>\r\n</ul>\r\n"));
     QVERIFY(w->aGenFile->Execute()); // cancelled: nothing written, lines emptied
     QVERIFY(w->FReportLines.isEmpty());
+}
+
+// The user agreed to replace the shelf, and the disk fills up (a file-size limit stands in
+// for it) while the new one is written: the error is shown and the old shelf stays whole.
+void TestMainWinFileActions::createShelfOnAFullDiskKeepsTheOldShelf() {
+    TWindowFixture fx;
+    fx.writeFile(QStringLiteral("Big.book"), QByteArray(20000, 'b'));
+    auto w = fx.make();
+    const QString target = fx.tmp.filePath(QStringLiteral("books.shelf"));
+    const QByteArray old = "@@ File created by Tarvisco Folianto.\r\n@@ EOF\r\n";
+    QFile t(target);
+    QVERIFY(t.open(QIODevice::WriteOnly));
+    t.write(old);
+    t.close();
+    fx.dialogs.fileAnswers = {target};
+    fx.dialogs.messageAnswers = {TModalResult::Yes};
+    {
+        const testutil::FileSizeLimit limit(4096);
+        w->aCreateShelf->trigger();
+    }
+    QCOMPARE(fx.errors(), QStringList{QStringLiteral("File too large: ") + target});
+    QVERIFY(t.open(QIODevice::ReadOnly));
+    QCOMPARE(t.readAll(), old);
+    QCOMPARE(QDir(fx.tmp.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("books.shelf")});
+    QVERIFY(w->StatusBar->currentMessage().isEmpty());
+    QVERIFY(!QApplication::overrideCursor());
 }
 
 QTEST_MAIN(TestMainWinFileActions)

@@ -4,6 +4,7 @@
 #include "app/fullrichedit.h"
 #include "app/helptexts.h"
 #include "app/linklabel.h"
+#include "platform/exceptions.h"
 #include "platform/qt/qtclipboard.h"
 #include "shared/tarviscocommon.h"
 
@@ -21,6 +22,9 @@ private slots:
     void richEditLinkClicks_data();
     void richEditLinkClicks();
     void richEditMouse();
+    void richEditReleaseAnywhereOverALink_data();
+    void richEditReleaseAnywhereOverALink();
+    void richEditClickErrorsReachTheErrorBox();
     void qtClipboard();
 };
 
@@ -156,7 +160,8 @@ void TestMainWinHelp::richEditLinkClicks() {
     QFETCH(bool, startBrowser);
     QFETCH(bool, withEvent);
     TRecordingShell shell;
-    TFullRichEdit edit;
+    TScriptedDialogs dialogs;
+    TFullRichEdit edit(dialogs);
     QVERIFY(!edit.URLDetect() && !edit.StartBrowser);
     edit.SetURLDetect(true);
     edit.StartBrowser = startBrowser;
@@ -198,6 +203,70 @@ void TestMainWinHelp::richEditMouse() {
     QTest::mouseClick(edit->viewport(), Qt::LeftButton, {}, p);
     QCOMPARE(fx.shell.opened.size(), 1);
     QCOMPARE(fx.shell.opened[0], first.text());
+}
+
+namespace {
+
+// A shown link box holding one link followed by plain text; x and y of a point on a
+// character, as a fraction of that character's width.
+struct LinkBox {
+    TScriptedDialogs dialogs;
+    TRecordingShell shell;
+    TFullRichEdit edit{dialogs};
+    static QString url() { return QStringLiteral("https://a.example/xw"); }
+
+    LinkBox() {
+        edit.SetURLDetect(true);
+        edit.StartBrowser = true;
+        edit.Shell = &shell;
+        edit.resize(400, 120);
+        edit.setPlainText(url() + QStringLiteral("  tail"));
+        edit.show();
+    }
+    QPoint pointOn(int character, double fraction) const {
+        QTextCursor c(edit.document());
+        c.setPosition(character);
+        const QRect left = edit.cursorRect(c);
+        c.setPosition(character + 1);
+        const QRect right = edit.cursorRect(c);
+        return QPoint(left.x() + int((right.x() - left.x()) * fraction), left.center().y());
+    }
+};
+
+} // namespace
+
+void TestMainWinHelp::richEditReleaseAnywhereOverALink_data() {
+    QTest::addColumn<int>("character");
+    QTest::addColumn<double>("fraction");
+    QTest::addColumn<bool>("opens");
+    const int last = int(LinkBox::url().size()) - 1;
+    QTest::newRow("first character, left half") << 0 << 0.25 << true;
+    QTest::newRow("first character, right half") << 0 << 0.75 << true;
+    QTest::newRow("last character, left half") << last << 0.25 << true;
+    QTest::newRow("last character, right half") << last << 0.75 << true;
+    QTest::newRow("the blank after the link") << last + 1 << 0.25 << false;
+}
+
+void TestMainWinHelp::richEditReleaseAnywhereOverALink() {
+    QFETCH(int, character);
+    QFETCH(double, fraction);
+    QFETCH(bool, opens);
+    LinkBox box;
+    QVERIFY(QTest::qWaitForWindowExposed(&box.edit));
+    QTest::mouseClick(box.edit.viewport(), Qt::LeftButton, {}, box.pointOn(character, fraction));
+    QCOMPARE(box.shell.opened, opens ? QStringList{LinkBox::url()} : QStringList());
+    QCOMPARE(box.edit.textCursor().selectedText(), opens ? LinkBox::url() : QString());
+}
+
+void TestMainWinHelp::richEditClickErrorsReachTheErrorBox() {
+    LinkBox box;
+    QVERIFY(QTest::qWaitForWindowExposed(&box.edit));
+    box.edit.OnURLClick = [](TFullRichEdit*, const QString&) {
+        throw Exception(QStringLiteral("The link went nowhere."));
+    };
+    QTest::mouseClick(box.edit.viewport(), Qt::LeftButton, {}, box.pointOn(3, 0.5));
+    QCOMPARE(box.dialogs.Errors(), QStringList{QStringLiteral("The link went nowhere.")});
+    QVERIFY(box.shell.opened.isEmpty()); // the rest of the click is abandoned
 }
 
 void TestMainWinHelp::qtClipboard() {

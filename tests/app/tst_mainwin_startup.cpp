@@ -37,8 +37,11 @@ private slots:
     void wrongTypedValuesFallBack();
     void closingStoresEverything();
     void closingFailureKeepsTheWindowOpen();
+    void damagedRegistryIsSetAsideAndTold();
     void commandLineArgument_data();
     void commandLineArgument();
+    void startUpErrorsComeOverTheDrawnWindow_data();
+    void startUpErrorsComeOverTheDrawnWindow();
 };
 
 void TestMainWinStartup::editorControls_data() {
@@ -327,8 +330,10 @@ void TestMainWinStartup::closingStoresEverything() {
         w->eFormat->setEditText(QStringLiteral("typed, not an item"));
         TmainFrm::SetMemoLines(w->teDataLinks, {QStringLiteral("https://x/%T"), QString()});
         w->FSynonymsHardcover = {QStringLiteral("bound")};
+        const int writes = fx.store->WriteCount();
         w->close(); // the platform's close path, as Exit takes it
         QVERIFY(fx.errors().isEmpty());
+        QCOMPARE(fx.store->WriteCount() - writes, 1); // one write of the registry file
     }
     QVERIFY(QString::fromUtf8(fx.readFile(QStringLiteral("Open.book")))
                 .contains(QStringLiteral("Title=New title\r\n")));
@@ -357,6 +362,47 @@ void TestMainWinStartup::closingFailureKeepsTheWindowOpen() {
     QCOMPARE(fx.errors().size(), 1);
     QVERIFY(w->isVisible());
     QVERIFY(!fx.store->KeyExists(RegistryKeys::Settings)); // nothing stored after the error
+}
+
+void TestMainWinStartup::damagedRegistryIsSetAsideAndTold() {
+    TWindowFixture fx;
+    const QDir folder(fx.tmp.filePath(QStringLiteral("reg")));
+    QVERIFY(folder.mkpath(QStringLiteral(".")));
+    const QByteArray cut = "{\"keys\": {\"Software\": {\"keys\": {\"Tarv";
+    {
+        QFile f(folder.filePath(QStringLiteral("registry.json")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(cut);
+    }
+    fx.store = std::make_unique<TRegistryStore>(folder.path()); // the program's start
+    const QString aside = folder.filePath(QStringLiteral("registry.damaged.json"));
+    {
+        auto w = fx.make();
+        QCOMPARE(fx.dialogs.shown.size(), std::size_t(1));
+        const auto& notice = fx.dialogs.shown.front();
+        QCOMPARE(notice.kind, QStringLiteral("message"));
+        QCOMPARE(notice.caption, QStringLiteral("Tarvisco Folianto"));
+        QCOMPARE(notice.text,
+                 QStringLiteral("The settings file could not be read, so Folianto starts with "
+                                "its default settings. The damaged file has been kept as \"") +
+                     QDir::toNativeSeparators(aside) + QStringLiteral("\"."));
+        QCOMPARE(notice.icon, TMsgIcon::Warning);
+        QCOMPARE(w->eFormat->count(), DefaultFormats().size()); // the built-in values
+        QCOMPARE(fx.store->WriteCount(), 0); // setting aside is a rename, no write
+        w->close();
+    }
+    QVERIFY(fx.errors().isEmpty());
+    QFile kept(aside);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), cut);
+    TRegistryStore store(folder.path());
+    QVERIFY(store.KeyExists(RegistryKeys::Settings)); // closing wrote a new file beside it
+
+    // The next start reads the new file and has nothing to tell.
+    fx.dialogs.shown.clear();
+    fx.store = std::make_unique<TRegistryStore>(folder.path());
+    auto w = fx.make();
+    QVERIFY(fx.dialogs.shown.empty());
 }
 
 void TestMainWinStartup::commandLineArgument_data() {
@@ -394,6 +440,57 @@ void TestMainWinStartup::commandLineArgument() {
         QCOMPARE(w->FCatalogueDir, fx.catalogue);
         QVERIFY(w->FBookFile.isEmpty());
     }
+}
+
+namespace {
+
+// Scripted dialogs that note, for each error box, whether the window stood drawn behind it.
+struct TErrorWitness : TScriptedDialogs {
+    QWidget* window = nullptr;
+    int paints = 0;
+    QList<bool> overDrawnWindow;
+    void ShowError(const QString& caption, const QString& message) override {
+        overDrawnWindow << (window && window->isVisible() && paints > 0);
+        TScriptedDialogs::ShowError(caption, message);
+    }
+};
+
+struct TPaintCounter : QObject {
+    int* paints;
+    explicit TPaintCounter(int* p) : paints(p) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint)
+            ++*paints;
+        return false;
+    }
+};
+
+} // namespace
+
+void TestMainWinStartup::startUpErrorsComeOverTheDrawnWindow_data() {
+    QTest::addColumn<bool>("withBookArgument");
+    QTest::newRow("the editor page rendered") << false;
+    QTest::newRow("the book of the command line opened") << true;
+}
+
+// A faulty stored format raises while the first showing renders the editor page (and while
+// the book named on the command line opens); the error box stands over the drawn window.
+void TestMainWinStartup::startUpErrorsComeOverTheDrawnWindow() {
+    QFETCH(bool, withBookArgument);
+    TWindowFixture fx;
+    fx.writeBook(QStringLiteral("A"), "Ann", "Alpha");
+    putSettings(*fx.store, "Format", TRegValue::FromString("%Z"));
+    TErrorWitness witness;
+    const QStringList args =
+        withBookArgument ? QStringList{fx.path(QStringLiteral("A.book"))} : QStringList();
+    TmainFrm w(TMainServices{witness, *fx.store, fx.shell, fx.clipboard, args, fx.catalogue});
+    witness.window = &w;
+    TPaintCounter counter(&witness.paints);
+    w.installEventFilter(&counter);
+    TWindowFixture::show(w);
+    QVERIFY(!witness.overDrawnWindow.isEmpty());
+    QCOMPARE(witness.overDrawnWindow, QList<bool>(witness.overDrawnWindow.size(), true));
+    QCOMPARE(w.FBookFile, withBookArgument ? fx.path(QStringLiteral("A.book")) : QString());
 }
 
 QTEST_MAIN(TestMainWinStartup)

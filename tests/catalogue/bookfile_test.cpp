@@ -6,6 +6,9 @@
 #include "platform/inifile.h"
 
 #include <QDir>
+#include <QFile>
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace {
 
@@ -232,6 +235,30 @@ TEST_F(BookFile, FailedWriteBackKeepsTheOldFileWhole) {
     EXPECT_EQ(get("B.book"), before);
     EXPECT_EQ(QDir(dir()).entryList(QDir::Files | QDir::Hidden), QStringList{"B.book"})
         << "no temporary file is left behind";
+}
+
+// A read-only book (no write permission for its owner) is not written back, also by root:
+// the failure is the system's refusal and the bytes stay. A writable book keeps its mode.
+TEST_F(BookFile, WriteBackHonoursTheFilesPermissions) {
+    save(path("RO.book"), everyField());
+    const QByteArray before = get("RO.book");
+    const QByteArray native = QFile::encodeName(path("RO.book"));
+    ASSERT_EQ(::chmod(native.constData(), 0444), 0);
+    try {
+        save(path("RO.book"));
+        ADD_FAILURE() << "no EInOutError";
+    } catch (const EInOutError& e) {
+        EXPECT_EQ(e.ErrorCode(), EACCES);
+        EXPECT_EQ(e.Message(), "Permission denied: " + path("RO.book"));
+    }
+    EXPECT_EQ(get("RO.book"), before);
+
+    ASSERT_EQ(::chmod(native.constData(), 0640), 0);
+    save(path("RO.book"));
+    EXPECT_EQ(ReadBookFileValues(path("RO.book")), TBookEditorValues{});
+    struct stat st {};
+    ASSERT_EQ(::stat(native.constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
 
 TEST_F(BookFile, FolderNamedLikeABookOpensEmptyAndCannotBeWritten) {

@@ -5,6 +5,8 @@
 #include "platform/exceptions.h"
 
 #include <QDir>
+#include <QFile>
+#include <sys/stat.h>
 
 using FileActions = CatalogueTest;
 
@@ -49,6 +51,20 @@ TEST_F(FileActions, DeleteRemovesFilesButNotFolders) {
     ASSERT_TRUE(QDir(dir()).mkdir("Folder.book"));
     EXPECT_FALSE(DeleteBookFile(dir(), "Folder.book"));
     EXPECT_TRUE(QFileInfo(path("Folder.book")).isDir());
+}
+
+// A book whose file has no write permission for its owner is read-only, and a read-only file
+// is not deleted, also when root asks.
+TEST_F(FileActions, ReadOnlyBooksAreNotDeleted) {
+    for (const mode_t mode : {0444, 0400, 0464}) {
+        SCOPED_TRACE(mode);
+        put("RO.book", "kept");
+        ASSERT_EQ(::chmod(QFile::encodeName(path("RO.book")).constData(), mode), 0);
+        EXPECT_FALSE(DeleteBookFile(dir(), "RO.book"));
+        EXPECT_EQ(get("RO.book"), "kept");
+        ASSERT_EQ(::chmod(QFile::encodeName(path("RO.book")).constData(), 0644), 0);
+        EXPECT_TRUE(DeleteBookFile(dir(), "RO.book"));
+    }
 }
 
 TEST_F(FileActions, NamesNeverReachOutsideTheCatalogue) {

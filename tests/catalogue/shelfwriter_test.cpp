@@ -6,6 +6,7 @@
 #include "platform/linereader.h"
 
 #include <QDir>
+#include <cerrno>
 #include <map>
 
 namespace {
@@ -31,11 +32,13 @@ std::map<QString, QList<QByteArray>> booksOf(const QByteArray& shelf) {
     return books;
 }
 
-QByteArray encodeLines(const StringArray& lines) {
-    QByteArray out;
-    for (const QString& l : lines)
-        out += l.toUtf8() + "\r\n";
-    return out;
+// A file's lines as the line reader gives them, each encoded as UTF-8 again: what the shelf
+// must hold of a book.
+QList<QByteArray> lineReaderLines(const QByteArray& file) {
+    QList<QByteArray> lines;
+    for (const QString& l : SplitTextLines(file))
+        lines.append(l.toUtf8());
+    return lines;
 }
 
 } // namespace
@@ -49,9 +52,8 @@ TEST_F(ShelfWriter, CatalogueWithoutBooksGivesTheFourFixedLines) {
                                 "@@ VERSION 1.2.0.0\r\n"
                                 "@@ EOF\r\n";
     EXPECT_EQ(BuildShelfBytes(dir(), kVersion), expected);
-    EXPECT_EQ(encodeLines(BuildShelfLines(dir(), kVersion)), expected);
     EXPECT_EQ(BuildShelfBytes(path("gone"), kVersion), expected);
-    EXPECT_TRUE(BuildShelfLines(dir(), kVersion).first().toUpper().contains("FOLIANTO"));
+    EXPECT_TRUE(SplitTextLines(expected).first().toUpper().contains("FOLIANTO"));
 }
 
 TEST_F(ShelfWriter, BookLinesFollowTheLineReaderRules) {
@@ -86,7 +88,6 @@ TEST_F(ShelfWriter, BookLinesFollowTheLineReaderRules) {
     for (const auto& b : books)
         put(b.name, b.bytes);
     const QByteArray shelf = BuildShelfBytes(dir(), kVersion);
-    EXPECT_EQ(encodeLines(BuildShelfLines(dir(), kVersion)), shelf);
     EXPECT_FALSE(shelf.startsWith(bom()));
     EXPECT_TRUE(shelf.endsWith("@END BOOK\r\n@@ EOF\r\n"));
     const auto packed = booksOf(shelf);
@@ -95,6 +96,7 @@ TEST_F(ShelfWriter, BookLinesFollowTheLineReaderRules) {
         SCOPED_TRACE(b.name);
         ASSERT_TRUE(packed.count(b.name));
         EXPECT_EQ(packed.at(b.name), b.lines);
+        EXPECT_EQ(packed.at(b.name), lineReaderLines(b.bytes));
     }
     // Directly after "@BOOK FILENAME new.book" CR LF comes the byte-order mark.
     EXPECT_TRUE(shelf.contains("@BOOK FILENAME new.book\r\n\xEF\xBB\xBF[Cataloguing]\r\n"));
@@ -116,7 +118,7 @@ TEST_F(ShelfWriter, ReadBackByTheLineReaderGivesEachBooksLinesAgain) {
               QStringLiteral("\uFEFF[Cataloguing]"));
 }
 
-TEST_F(ShelfWriter, BytesAgreeWithTheLinesForEveryKindOfInvalidUtf8) {
+TEST_F(ShelfWriter, EveryKindOfInvalidUtf8BecomesWhatTheLineReaderMakesOfIt) {
     const QByteArray bad[] = {"\x80",
                               "\xC0\xAF",
                               "\xC2",
@@ -131,25 +133,56 @@ TEST_F(ShelfWriter, BytesAgreeWithTheLinesForEveryKindOfInvalidUtf8) {
     int i = 0;
     for (const QByteArray& b : bad)
         put(QStringLiteral("b%1.book").arg(i++), "x" + b + "y\r\n" + b + "\r\n");
-    EXPECT_EQ(BuildShelfBytes(dir(), kVersion), encodeLines(BuildShelfLines(dir(), kVersion)));
+    const auto packed = booksOf(BuildShelfBytes(dir(), kVersion));
+    ASSERT_EQ(packed.size(), std::size(bad));
+    for (const auto& [name, lines] : packed) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(lines, lineReaderLines(get(name)));
+        for (const QByteArray& line : lines)
+            EXPECT_TRUE(QByteArrayView(line).isValidUtf8());
+    }
 }
 
 TEST_F(ShelfWriter, AFolderNamedLikeABookEndsTheGathering) {
     put("a.book", "x");
     ASSERT_TRUE(QDir(dir()).mkdir("old.book"));
-    EXPECT_THROW(BuildShelfBytes(dir(), kVersion), EInOutError);
-    EXPECT_THROW(BuildShelfLines(dir(), kVersion), EInOutError);
+    try {
+        BuildShelfBytes(dir(), kVersion);
+        ADD_FAILURE() << "no EInOutError";
+    } catch (const EInOutError& e) {
+        EXPECT_EQ(e.ErrorCode(), EISDIR);
+        EXPECT_EQ(e.Message(), "Is a directory: " + path("old.book"));
+    }
 }
 
 TEST_F(ShelfWriter, WritingCreatesOrEmptiesTheTargetAndReportsFailure) {
     put("old.shelf", QByteArray(5000, 'z'));
-    WriteShelfFile(StringArray{"@@ a", "b\u00E9"}, path("old.shelf"));
-    EXPECT_EQ(get("old.shelf"), "@@ a\r\nb\xC3\xA9\r\n");
     WriteShelfFile(QByteArray("@@ EOF\r\n"), path("old.shelf"));
     EXPECT_EQ(get("old.shelf"), "@@ EOF\r\n");
+    WriteShelfFile(QByteArray("@@ a\r\nb\xC3\xA9\r\n"), path("new.shelf"));
+    EXPECT_EQ(get("new.shelf"), "@@ a\r\nb\xC3\xA9\r\n");
     ASSERT_TRUE(QDir(dir()).mkdir("x.shelf"));
     EXPECT_THROW(WriteShelfFile(QByteArray("@@ EOF\r\n"), path("x.shelf")), EInOutError);
     EXPECT_THROW(WriteShelfFile(QByteArray("@@ EOF\r\n"), path("no/such/dir.shelf")), EInOutError);
+}
+
+// A shelf the user agreed to replace is replaced only by a complete new one: a full disk (a
+// file-size limit stands in for it) or a kill half-way through keeps the old shelf whole.
+TEST_F(ShelfWriter, AFailedWriteKeepsTheOldShelfWhole) {
+    put("a.book", QByteArray(20000, 'a'));
+    const QByteArray shelf = BuildShelfBytes(dir(), kVersion);
+    const QByteArray old = "@@ File created by Tarvisco Folianto.\r\n@@ EOF\r\n";
+    put("old.shelf", old);
+    {
+        const FileSizeLimit limit(4096);
+        EXPECT_THROW(WriteShelfFile(shelf, path("old.shelf")), EInOutError);
+        EXPECT_THROW(WriteShelfFile(shelf, path("new.shelf")), EInOutError);
+    }
+    EXPECT_EXIT(testutil::SaveUntilKilled(4096, [&] { WriteShelfFile(shelf, path("old.shelf")); }),
+                ::testing::KilledBySignal(SIGXFSZ), "");
+    EXPECT_EQ(get("old.shelf"), old);
+    EXPECT_EQ(QDir(dir()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              (QStringList{"a.book", "old.shelf"}));
 }
 
 TEST(ShelfTarget, ExtensionIsReplacedByShelf) {

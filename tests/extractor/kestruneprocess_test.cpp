@@ -1,11 +1,14 @@
 // The kestrune program itself, run without a display with its answers piped in: the exact
 // bytes on standard output and the exit code.
 #include "extractfixture.h"
+#include "extractor/displayplatform.h"
 
 #include "testutil.h"
 
 #include <QFileInfo>
 #include <QProcess>
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace extracttest;
 
@@ -19,20 +22,34 @@ protected:
         ASSERT_TRUE(QFileInfo(program).isExecutable()) << program.toStdString();
     }
 
-    // Runs the program in the temporary folder; stdin gets `input` and is then closed.
-    QByteArray Start(const QStringList& args, const QByteArray& input) {
+    // Runs the program in the temporary folder; stdin gets `input` and is then closed. With
+    // a file-size limit, the system kills the program when a file would grow past it. An
+    // displays: "NAME=value" settings of DISPLAY and WAYLAND_DISPLAY (both unset otherwise).
+    QByteArray Start(const QStringList& args, const QByteArray& input,
+                     rlim_t fileSizeLimit = RLIM_INFINITY, const QStringList& displays = {}) {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("DISPLAY"));
         env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        for (const QString& d : displays)
+            env.insert(d.section(u'=', 0, 0), d.section(u'=', 1));
         p.setProcessEnvironment(env);
         p.setWorkingDirectory(dir);
+        if (fileSizeLimit != RLIM_INFINITY)
+            p.setChildProcessModifier([fileSizeLimit] {
+                const rlimit noCore{0, 0}, limit{fileSizeLimit, fileSizeLimit};
+                setrlimit(RLIMIT_CORE, &noCore);
+                setrlimit(RLIMIT_FSIZE, &limit);
+                std::signal(SIGXFSZ, SIG_DFL);
+            });
         p.start(program, args);
         EXPECT_TRUE(p.waitForStarted());
         p.write(input);
         p.closeWriteChannel();
         EXPECT_TRUE(p.waitForFinished(30000));
-        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitStatus(),
+                  fileSizeLimit == RLIM_INFINITY ? QProcess::NormalExit : QProcess::CrashExit);
         exitCode = p.exitCode();
         error = p.readAllStandardError();
         return p.readAllStandardOutput();
@@ -71,6 +88,21 @@ TEST_F(KestruneProcess, PipedAnswers) {
                                              {"b.book", "old"}}));
 }
 
+// Killed while it writes a book: a new book is not there at all, and a book it was told to
+// overwrite is still the old one, never a cut file.
+TEST_F(KestruneProcess, KilledWhileWritingABook) {
+    QList<QByteArray> body{"@BOOK FILENAME big.book"};
+    for (int i = 0; i < 500; ++i)
+        body.append("Comments=a line that makes the book pass the size limit");
+    body.append("@END BOOK");
+    WriteShelf(Shelf(body));
+    Start({"in.shelf"}, "no\nout\n\n", 4096);
+    EXPECT_EQ(OutFiles(), (std::map<QString, QByteArray>{}));
+    testutil::writeBytes(out + "big.book", "old");
+    Start({"in.shelf"}, "no\nout\nyes\n\n", 4096);
+    EXPECT_EQ(OutFiles(), (std::map<QString, QByteArray>{{"big.book", "old"}}));
+}
+
 TEST_F(KestruneProcess, NoInputAtAll) {
     struct Case {
         QStringList args;
@@ -96,6 +128,24 @@ TEST_F(KestruneProcess, NoInputAtAll) {
             Start(c.args, "").toStdString(),
             ("Tarvisco Folianto Shelf Extractor Utility\n\n" + c.stdoutBytes + kPause.toUtf8())
                 .toStdString());
+        EXPECT_EQ(exitCode, 0);
+    }
+}
+
+// A desktop that names an X11 display, a Wayland one or both: the toolkit is asked only for
+// the platforms of the named displays whose plugin is installed, and its own notices stay
+// off the console (here no display can even be reached, and the run goes on on the console).
+TEST_F(KestruneProcess, AsksOnlyForTheNamedDisplaysPlatforms) {
+    if (PlatformPluginInstalled(QStringLiteral("wayland")))
+        GTEST_SKIP() << "the Wayland plugin is installed and would complain of the display";
+    const QList<QStringList> desktops = {{"DISPLAY=:65533"},
+                                         {"WAYLAND_DISPLAY=wayland-65533"},
+                                         {"DISPLAY=:65533", "WAYLAND_DISPLAY=wayland-65533"}};
+    for (const QStringList& displays : desktops) {
+        SCOPED_TRACE(displays.join(u' ').toStdString());
+        const QByteArray stdoutBytes = Start({}, "", RLIM_INFINITY, displays);
+        EXPECT_TRUE(stdoutBytes.startsWith("Tarvisco Folianto Shelf Extractor Utility\n"));
+        EXPECT_TRUE(error.isEmpty()) << error.toStdString();
         EXPECT_EQ(exitCode, 0);
     }
 }

@@ -1,10 +1,15 @@
-// Whole-file reading, by path and relative to an opened folder.
+// Whole-file reading, by path and relative to an opened folder, and the atomic save.
+#include "platform/exceptions.h"
 #include "platform/filebytes.h"
 #include "testutil.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -38,6 +43,103 @@ TEST(FileBytes, SizesAroundTheFirstBlockAndWhatIsNoFile) {
     EXPECT_FALSE(folder.ReadFile("../outside", into));
     EXPECT_FALSE(folder.ReadFile("", into));
     EXPECT_FALSE(TFolderReader(dir.filePath("no-such-folder")).ReadFile("f", into));
+}
+
+// A file that must be there: whatever is no file raises, with the path and the reason.
+TEST(FileBytes, ReadingAFileThatMustExist) {
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir("folder.book");
+    testutil::writeBytes(dir.filePath("f"), "bytes");
+    const TFolderReader folder(dir.path() + u'/');
+    QByteArray into;
+    folder.ReadExistingFile("f", into);
+    EXPECT_EQ(into, "bytes");
+    const struct {
+        QString folder, name;
+        int code;
+        QString path;
+    } cases[] = {
+        {dir.path(), "none", ENOENT, dir.filePath("none")},
+        {dir.path() + u'/', "folder.book", EISDIR, dir.filePath("folder.book")},
+        {dir.path(), "../f", ENOENT, dir.filePath("../f")},
+        {dir.filePath("gone/"), "f", ENOENT, dir.filePath("gone/")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        try {
+            TFolderReader(c.folder).ReadExistingFile(c.name, into);
+            ADD_FAILURE() << "no EInOutError";
+        } catch (const EInOutError& e) {
+            EXPECT_EQ(e.ErrorCode(), c.code);
+            EXPECT_TRUE(e.Message().endsWith(": " + c.path)) << e.Message().toStdString();
+        }
+    }
+}
+
+mode_t modeOf(const QString& path) {
+    struct stat st {};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+    return st.st_mode & 07777;
+}
+
+// A file written over keeps its permission bits exactly, whatever they are and whoever
+// saves it; a new file gets the ordinary ones.
+TEST(SaveBytes, AFileWrittenOverKeepsItsMode) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("f.book");
+    for (const mode_t mode : {0644, 0600, 0640, 0604, 0660, 0650, 0200, 02664}) {
+        SCOPED_TRACE(mode);
+        testutil::writeBytes(path, "old");
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
+        SaveBytesAtomically(path, "new");
+        EXPECT_EQ(testutil::readBytes(path), "new");
+        EXPECT_EQ(modeOf(path), mode);
+    }
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    SaveBytesAtomically(dir.filePath("new.book"), "new");
+    EXPECT_EQ(modeOf(dir.filePath("new.book")), 0666 & ~mask);
+}
+
+// A file without write permission for its owner is read-only, for root too: it is not
+// written over, and the failure reads as the system's own refusal. A folder is no file.
+TEST(SaveBytes, ReadOnlyFilesAndFoldersAreRefused) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.book"));
+    const struct {
+        const char* name;
+        mode_t mode; // 0: no file is made
+        int code;
+        const char* message;
+    } cases[] = {
+        {"ro.book", 0444, EACCES, "Permission denied: "},
+        {"owner-ro.book", 0464, EACCES, "Permission denied: "},
+        {"none.book", 0400, EACCES, "Permission denied: "},
+        {"folder.book", 0, EISDIR, "Is a directory: "},
+        {"no-such-folder/x.book", 0, ENOENT, "No such file or directory: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(c.name);
+        if (c.mode) {
+            testutil::writeBytes(path, "old");
+            ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), c.mode), 0);
+        }
+        try {
+            SaveBytesAtomically(path, "new");
+            ADD_FAILURE() << "no EInOutError";
+        } catch (const EInOutError& e) {
+            EXPECT_EQ(e.ErrorCode(), c.code);
+            EXPECT_EQ(e.Message(), QString::fromUtf8(c.message) + path);
+        }
+        if (c.mode) {
+            EXPECT_EQ(testutil::readBytes(path), "old");
+            EXPECT_EQ(modeOf(path), c.mode);
+        }
+    }
+    EXPECT_TRUE(QFileInfo(dir.filePath("folder.book")).isDir());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{"folder.book", "none.book", "owner-ro.book", "ro.book"}));
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// SaveStringArrayUTF8 and CreateEmptyFile: exact bytes, truncation, exclusive create, errors.
+// SaveStringArrayUTF8 and CreateEmptyFile: exact bytes, replacement, exclusive create, errors.
 #include "platform/exceptions.h"
 #include "shared/tarviscocommon.h"
 #include "testutil.h"
@@ -48,6 +48,28 @@ TEST_F(FileRoutines, SaveStringArrayUTF8CreatesTheFile) {
     const QString file = path("new.shelf");
     EXPECT_TRUE(SaveStringArrayUTF8({"@@ EOF"}, file));
     EXPECT_EQ(testutil::readBytes(file), "@@ EOF\r\n");
+}
+
+// A file is either the old one or the complete new one, and a new file that cannot be
+// written whole is not there at all: on a full disk (a file-size limit stands in for it) and
+// when the process is killed half-way through the write.
+TEST_F(FileRoutines, SaveStringArrayUTF8WritesAllOrNothing) {
+    const StringArray big(2000, QStringLiteral("Title=a line that makes the book pass the limit"));
+    const QString old = path("old.book"), fresh = path("new.book");
+    testutil::writeBytes(old, "old\r\n");
+    {
+        const testutil::FileSizeLimit limit(4096);
+        EXPECT_THROW(SaveStringArrayUTF8(big, old), EInOutError);
+        EXPECT_THROW(SaveStringArrayUTF8(big, fresh), EInOutError);
+    }
+    for (const QString& file : {old, fresh}) {
+        SCOPED_TRACE(file.toStdString());
+        EXPECT_EXIT(testutil::SaveUntilKilled(4096, [&] { SaveStringArrayUTF8(big, file); }),
+                    ::testing::KilledBySignal(SIGXFSZ), "");
+    }
+    EXPECT_EQ(testutil::readBytes(old), "old\r\n");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              QStringList{"old.book"});
 }
 
 TEST_F(FileRoutines, FailuresRaiseEInOutErrorWithTheSystemCode) {

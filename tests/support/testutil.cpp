@@ -25,6 +25,22 @@ QString sharedDataFile(const QString& name) {
     return QFileInfo::exists(p) ? p : QString();
 }
 
-QString fixture(const QString& name) { return QStringLiteral(FOLIANTO_TEST_DATA "/") + name; }
+QString fixture(const QString& name) {
+    return QStringLiteral(FOLIANTO_TEST_DATA "/") + name;
+}
+
+void SaveUntilKilled(rlim_t limit, const std::function<void()>& save) {
+    const rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
+    std::signal(SIGXFSZ, SIG_DFL);
+    rlimit r{};
+    getrlimit(RLIMIT_FSIZE, &r);
+    r.rlim_cur = limit;
+    setrlimit(RLIMIT_FSIZE, &r);
+    try {
+        save();
+    } catch (...) {
+    }
+}
 
 } // namespace testutil

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <csignal>
+#include <functional>
 #include <sys/resource.h>
 
 namespace testutil {
@@ -40,5 +41,11 @@ private:
     rlimit m_old{};
     void (*m_oldHandler)(int) = nullptr;
 };
+
+// The statement of a death test (which runs it in a child process): `save` runs under a
+// file-size limit with the limit's signal at its default action, so the system kills the
+// process the moment a file would grow past `limit` bytes, as if it were killed half-way
+// through a save. Expect the child to be killed by SIGXFSZ.
+void SaveUntilKilled(rlim_t limit, const std::function<void()>& save);
 
 } // namespace testutil

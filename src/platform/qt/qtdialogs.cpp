@@ -1,6 +1,7 @@
 // The dialogs service with real Qt dialogs.
 #include "qtdialogs.h"
 
+#include "platform/errorguard.h"
 #include "qttaskdialog.h"
 
 #include <QFileDialog>
@@ -62,6 +63,18 @@ TModalResult fromQt(int b) {
     }
 }
 
+// Fills the name box. A preset name that names a folder only opens that folder, as a
+// folder typed into the name box does: the box stays empty, so that the folder's last part
+// is never taken for the name of a file in it (saved there at once, or refused as no folder).
+void presetName(QFileDialog& d, const QString& fileName) {
+    if (fileName.isEmpty())
+        return;
+    if (fileName.endsWith(u'/') || QFileInfo(fileName).isDir())
+        d.setDirectory(fileName);
+    else
+        d.selectFile(fileName);
+}
+
 } // namespace
 
 bool TQtDialogs::UseTaskDialogs() const {
@@ -77,7 +90,13 @@ TModalResult TQtDialogs::MessageBox(const QString& caption, const QString& text,
 }
 
 int TQtDialogs::TaskDialog(const TTaskDialogSpec& spec) {
-    return ExecQtTaskDialog(spec, m_parent);
+    // A link clicked in the dialog is an entry from the event loop of its own.
+    TTaskDialogSpec guarded = spec;
+    if (spec.onHyperlinkClicked)
+        guarded.onHyperlinkClicked = [this, clicked = spec.onHyperlinkClicked](const QString& url) {
+            RunGuarded(*this, [&] { clicked(url); });
+        };
+    return ExecQtTaskDialog(guarded, m_parent);
 }
 
 bool TQtDialogs::InputQuery(const QString& caption, const QString& prompt, QString& value) {
@@ -107,10 +126,9 @@ QString TQtDialogs::OpenFile(const TFileDialogSpec& spec) {
     d.setFileMode(spec.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     if (!spec.defaultExt.isEmpty())
         d.setDefaultSuffix(spec.defaultExt);
-    if (!spec.fileName.isEmpty())
-        d.selectFile(spec.fileName);
+    presetName(d, spec.fileName);
     return d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty() ? d.selectedFiles().first()
-                                                                        : QString();
+                                                                         : QString();
 }
 
 QString TQtDialogs::SaveFile(const TFileDialogSpec& spec) {
@@ -121,8 +139,7 @@ QString TQtDialogs::SaveFile(const TFileDialogSpec& spec) {
         d.setOption(QFileDialog::DontConfirmOverwrite);
     if (!spec.defaultExt.isEmpty())
         d.setDefaultSuffix(spec.defaultExt);
-    if (!spec.fileName.isEmpty())
-        d.selectFile(spec.fileName);
+    presetName(d, spec.fileName);
     for (;;) {
         if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
             return QString();
@@ -143,11 +160,10 @@ QString TQtDialogs::SelectFolder(const TFolderDialogSpec& spec) {
     d.setOption(QFileDialog::ShowDirsOnly);
     if (!spec.okButtonLabel.isEmpty())
         d.setLabelText(QFileDialog::Accept, spec.okButtonLabel);
-    // The preset folder also stands in the name box, so OK at once takes it.
-    if (!spec.initialDir.isEmpty())
-        d.selectFile(spec.initialDir);
+    // The dialog opens in the preset folder with an empty name box, so OK at once takes it.
+    presetName(d, spec.initialDir);
     return d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty() ? d.selectedFiles().first()
-                                                                        : QString();
+                                                                         : QString();
 }
 
 void TQtDialogs::ShowError(const QString& caption, const QString& message) {

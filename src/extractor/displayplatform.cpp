@@ -1,0 +1,28 @@
+// The platform request of Kestrune's dialogs.
+#include "displayplatform.h"
+
+#include <QDir>
+#include <QLibraryInfo>
+#include <QStringList>
+
+QByteArray DialogPlatformRequest(const QByteArray& waylandDisplay, const QByteArray& x11Display,
+                                 bool waylandPluginInstalled) {
+    QByteArray request;
+    if (!waylandDisplay.isEmpty() && waylandPluginInstalled)
+        request += "wayland;";
+    if (!x11Display.isEmpty())
+        request += "xcb;";
+    if (!waylandDisplay.isEmpty() || !x11Display.isEmpty())
+        request += "offscreen";
+    return request;
+}
+
+bool PlatformPluginInstalled(const QString& stem) {
+    QStringList folders = qEnvironmentVariable("QT_PLUGIN_PATH").split(u':', Qt::SkipEmptyParts);
+    folders << QLibraryInfo::path(QLibraryInfo::PluginsPath);
+    const QStringList pattern{QStringLiteral("libq") + stem + u'*'};
+    for (const QString& folder : folders)
+        if (!QDir(folder + QStringLiteral("/platforms")).entryList(pattern, QDir::Files).isEmpty())
+            return true;
+    return false;
+}

@@ -1,0 +1,32 @@
+// The windowing platforms Kestrune asks for: only those whose display the environment names
+// and whose plugin is there.
+#include "extractor/displayplatform.h"
+
+#include <gtest/gtest.h>
+
+TEST(DialogPlatformRequest, OnlyNamedDisplaysWithTheirPlugin) {
+    struct Case {
+        const char* wayland;
+        const char* x11;
+        bool waylandPlugin;
+        const char* request;
+    };
+    const Case cases[] = {
+        {"", "", true, ""},
+        {"", ":0", true, "xcb;offscreen"},
+        {"wayland-0", "", true, "wayland;offscreen"},
+        {"wayland-0", ":0", true, "wayland;xcb;offscreen"},
+        {"wayland-0", ":0", false, "xcb;offscreen"},
+        {"wayland-0", "", false, "offscreen"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.wayland) + " / " + c.x11 + " / " +
+                     (c.waylandPlugin ? "1" : "0"));
+        EXPECT_EQ(DialogPlatformRequest(c.wayland, c.x11, c.waylandPlugin), QByteArray(c.request));
+    }
+}
+
+TEST(PlatformPluginInstalled, FindsTheToolkitsOwnPlugins) {
+    EXPECT_TRUE(PlatformPluginInstalled(QStringLiteral("offscreen"))); // the tests run on it
+    EXPECT_FALSE(PlatformPluginInstalled(QStringLiteral("nonesuch")));
+}

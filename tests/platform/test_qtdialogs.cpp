@@ -1,0 +1,136 @@
+// The real Qt dialogs of the dialogs service, driven while they are up: where they start,
+// what their name box holds, and what a link clicked in a task dialog raises.
+#include "platform/exceptions.h"
+#include "platform/qt/qtdialogs.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Runs `inside` on the modal dialog of type D as soon as it is up; `inside` closes it.
+template <class D> void whenModal(std::function<void(D*)> inside) {
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, inside] {
+        if (auto* d = qobject_cast<D*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            inside(d);
+        }
+    });
+    timer->start();
+}
+
+// Waits, with the events running, until the condition holds or five seconds have passed.
+bool waitFor(const std::function<bool()>& condition) {
+    for (int i = 0; i < 500 && !condition(); ++i) {
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(10);
+    }
+    return condition();
+}
+
+QPushButton* acceptButton(QFileDialog* d) {
+    for (QAbstractButton* b : d->findChild<QDialogButtonBox*>()->buttons())
+        if (d->findChild<QDialogButtonBox*>()->buttonRole(b) == QDialogButtonBox::AcceptRole)
+            return qobject_cast<QPushButton*>(b);
+    return nullptr;
+}
+
+struct QtDialogs : ::testing::Test {
+    QTemporaryDir tmp;
+    QString folder; // with its final delimiter, as the programs hand folders over
+    TQtDialogs dialogs;
+    void SetUp() override {
+        folder = tmp.filePath(QStringLiteral("cat")) + u'/';
+        ASSERT_TRUE(QDir().mkpath(folder));
+    }
+};
+
+} // namespace
+
+// Opened on a folder, the folder dialog can take it at once: the name box is empty, not the
+// folder's last part (which would name a folder inside it that is not there).
+TEST_F(QtDialogs, FolderDialogTakesItsPresetFolderAtOnce) {
+    QString nameBox = QStringLiteral("(not shown)");
+    bool selectable = false;
+    whenModal<QFileDialog>([&](QFileDialog* d) {
+        nameBox = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+        selectable = waitFor([&] { return acceptButton(d)->isEnabled(); });
+        acceptButton(d)->click();
+        if (d->isVisible())
+            d->reject();
+    });
+    TFolderDialogSpec spec;
+    spec.title = QStringLiteral("Select Directory");
+    spec.okButtonLabel = QStringLiteral("Select");
+    spec.initialDir = folder;
+    const QString chosen = dialogs.SelectFolder(spec);
+    EXPECT_EQ(nameBox.toStdString(), "");
+    EXPECT_TRUE(selectable);
+    EXPECT_EQ(QDir(chosen).canonicalPath(), QDir(folder).canonicalPath());
+}
+
+// A save dialog whose preset name is a folder starts in that folder with an empty name box:
+// Save at once saves nothing, least of all a file named like the folder inside it.
+TEST_F(QtDialogs, SaveDialogPresetWithAFolderOnlyOpensIt) {
+    QString nameBox = QStringLiteral("(not shown)");
+    QString shownFolder;
+    bool staysUp = false;
+    whenModal<QFileDialog>([&](QFileDialog* d) {
+        nameBox = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+        shownFolder = d->directory().canonicalPath();
+        acceptButton(d)->click(); // Save at once
+        staysUp = d->isVisible();
+        d->reject();
+    });
+    TFileDialogSpec spec;
+    spec.title = QStringLiteral("Save Report to File");
+    spec.filter = QStringLiteral("Text file (*.txt)|*.txt");
+    spec.initialDir = folder;
+    spec.fileName = folder;
+    spec.overwritePrompt = true;
+    EXPECT_EQ(dialogs.SaveFile(spec).toStdString(), "");
+    EXPECT_EQ(nameBox.toStdString(), "");
+    EXPECT_EQ(shownFolder, QDir(folder).canonicalPath());
+    EXPECT_TRUE(staysUp);
+}
+
+// What a link clicked in a task dialog raises goes to the error box; the dialog stays up.
+TEST_F(QtDialogs, TaskDialogLinkErrorsReachTheErrorBox) {
+    QString errorText;
+    bool dialogStaysUp = false;
+    whenModal<QDialog>([&](QDialog* d) {
+        whenModal<QMessageBox>([&](QMessageBox* box) {
+            errorText = box->text();
+            box->accept();
+        });
+        for (QLabel* label : d->findChildren<QLabel*>())
+            if (label->text().contains(QLatin1String("<a ")))
+                emit label->linkActivated(QStringLiteral("https://a.example/"));
+        dialogStaysUp = d->isVisible();
+        d->reject();
+    });
+    TTaskDialogSpec spec;
+    spec.caption = QStringLiteral("About");
+    spec.text = QStringLiteral("See <a href=\"https://a.example/\">the site</a>.");
+    spec.enableHyperlinks = true;
+    spec.onHyperlinkClicked = [](const QString&) {
+        throw Exception(QStringLiteral("The link went nowhere."));
+    };
+    dialogs.TaskDialog(spec);
+    EXPECT_EQ(errorText.toStdString(), "The link went nowhere.");
+    EXPECT_TRUE(dialogStaysUp);
+}
