@@ -1,7 +1,7 @@
 // Shelves of several megabytes, generated in the temporary folder: many lines, and one single
 // line. They cross every buffer boundary of a run: the reader's blocks of 1 MiB fall inside
-// lines, one line spans several blocks, and a book's file is written in more than one batch
-// of 1 MiB; larger shelves take the same paths and only more memory.
+// lines, one line spans several blocks, and some books are larger than a block; larger
+// shelves take the same paths and only more memory.
 #include "extractfixture.h"
 
 #include "testutil.h"
@@ -23,7 +23,7 @@ TEST_F(BigShelf, ManyLinesAreExtractedWhole) {
     const QByteArray line = QByteArray(1000, 'x') + "\xFF" + QByteArray(22, 'y') + "\r\n";
     const QByteArray outLine =
         QByteArray(1000, 'x') + "\xEF\xBF\xBD" + QByteArray(22, 'y') + "\r\n";
-    // Many small books, and every hundredth one of 2.5 MiB: written in three batches.
+    // Many small books, and every hundredth one of 2.5 MiB: gathered from three blocks.
     constexpr int kBooks = 300;
     const auto linesOf = [](int book) -> qsizetype { return book % 100 == 0 ? 2500 : 7; };
     qsizetype bookLines = 0;
