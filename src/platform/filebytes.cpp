@@ -1,11 +1,12 @@
 // Whole files in and out: one open, one fstat and (for a regular file) one read; the atomic
-// save through a temporary file.
+// save through a new file that takes the old one's place.
 #include "filebytes.h"
 
 #include "exceptions.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -132,30 +133,121 @@ bool WriteAll(int fd, QByteArrayView bytes) {
     return true;
 }
 
-void SaveBytesAtomically(const QString& fileName, const QByteArray& bytes) {
+namespace {
+
+// A free name beside `target` for the new file until it takes the target's place.
+QByteArray temporaryName(const QByteArray& target) {
+    return target + '.' + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+}
+
+// The new file, not yet under the target's name. Where the file system allows it the file
+// has no name at all until it is complete, so that a process killed half-way leaves nothing
+// behind; elsewhere it has a temporary name, removed again when the save fails.
+class TNewFile {
+public:
+    TNewFile(const QByteArray& target, const QByteArray& folder) : m_target(target) {
+        int fd;
+        do
+            fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        while (fd < 0 && errno == EINTR);
+        // EISDIR and EOPNOTSUPP: a system or a file system without unnamed files.
+        if (fd < 0 && (errno == EISDIR || errno == EOPNOTSUPP)) {
+            const mode_t mask = ::umask(0);
+            ::umask(mask);
+            for (int tries = 0; fd < 0 && tries < 100; ++tries) {
+                m_named = temporaryName(target);
+                fd = ::open(m_named.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+                if (fd < 0 && errno != EEXIST)
+                    break;
+            }
+            if (fd >= 0 && ::fchmod(fd, 0666 & ~mask) != 0) {
+                const int code = errno;
+                ::close(fd);
+                ::unlink(m_named.constData());
+                errno = code;
+                fd = -1;
+            }
+            if (fd < 0)
+                m_named.clear();
+        }
+        m_fd = TFileDescriptor(fd);
+    }
+    ~TNewFile() {
+        if (!m_named.isEmpty())
+            ::unlink(m_named.constData());
+    }
+    TNewFile(const TNewFile&) = delete;
+    TNewFile& operator=(const TNewFile&) = delete;
+
+    int Get() const { return m_fd.Get(); }
+    bool IsOpen() const { return m_fd.IsOpen(); }
+
+    // Puts the complete file in the target's place in one step; false, with errno set, when
+    // that fails (the target is then as it was).
+    // `replacing` tells whether a file stands under the target's name.
+    bool Commit(bool replacing) {
+        if (m_named.isEmpty()) {
+            // A name can only be given to a file where none stands: a new file takes the
+            // target's name at once, unless one appeared there meanwhile; otherwise the file
+            // gets a temporary name first, which then replaces the target's.
+            const QByteArray self = "/proc/self/fd/" + QByteArray::number(m_fd.Get());
+            if (!replacing && ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, m_target.constData(),
+                                       AT_SYMLINK_FOLLOW) == 0)
+                return m_fd.Close();
+            if (!replacing && errno != EEXIST)
+                return false;
+            for (int tries = 0; m_named.isEmpty() && tries < 100; ++tries) {
+                QByteArray name = temporaryName(m_target);
+                if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(),
+                             AT_SYMLINK_FOLLOW) == 0)
+                    m_named = std::move(name);
+                else if (errno != EEXIST)
+                    return false;
+            }
+            if (m_named.isEmpty())
+                return false;
+        }
+        if (!m_fd.Close() || ::rename(m_named.constData(), m_target.constData()) != 0)
+            return false;
+        m_named.clear();
+        return true;
+    }
+
+private:
+    QByteArray m_target;
+    QByteArray m_named; // the file's temporary name, while it has one
+    TFileDescriptor m_fd;
+};
+
+} // namespace
+
+void SaveBytesAtomically(const QString& fileName, const QByteArray& bytes, TSaveSync sync) {
     // What stands under the name now decides whether it may be written over, and the mode
-    // the new file takes.
+    // the new file takes. A link is written through: the file it names takes the new bytes,
+    // and the link stays.
+    QByteArray native = QFile::encodeName(fileName);
     struct stat old {};
-    const bool exists = ::stat(QFile::encodeName(fileName).constData(), &old) == 0;
+    bool exists = ::lstat(native.constData(), &old) == 0;
+    if (exists && S_ISLNK(old.st_mode)) {
+        const QString target = QFileInfo(fileName).symLinkTarget();
+        if (!target.isEmpty())
+            native = QFile::encodeName(target);
+        exists = ::stat(native.constData(), &old) == 0;
+    }
     if (exists && S_ISDIR(old.st_mode))
         RaiseLastOSError(EISDIR, fileName);
     if (exists && IsReadOnlyFileMode(old.st_mode))
         RaiseLastOSError(EACCES, fileName);
-    QSaveFile f(fileName);
-    errno = 0;
-    // Unbuffered, so that Qt holds none of the bytes: they are written to the temporary
-    // file's descriptor directly, and a failed write is seen here before anything commits.
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        RaiseLastOSError(errno ? errno : EACCES, fileName);
-    // The new file takes the old one's place, so it takes its permission bits exactly (Qt's
-    // own copy of them goes by what the saving user may do, which for root is everything).
-    if ((exists && ::fchmod(f.handle(), old.st_mode & 07777) != 0) ||
-        !WriteAll(f.handle(), bytes)) {
-        const int code = errno;
-        f.cancelWriting();
-        RaiseLastOSError(code, fileName);
-    }
-    errno = 0;
-    if (!f.commit())
-        RaiseLastOSError(errno ? errno : EIO, fileName);
+    const qsizetype slash = native.lastIndexOf('/');
+    const QByteArray folder = slash < 0    ? QByteArray(".")
+                              : slash == 0 ? QByteArray("/")
+                                           : native.left(slash);
+    TNewFile file(native, folder);
+    // The new file takes the old one's place, so it takes its permission bits exactly.
+    // Waiting for the disk makes the save survive a power failure too; without it the save
+    // is still whole or nothing for every program that reads the file.
+    if (!file.IsOpen() || (exists && ::fchmod(file.Get(), old.st_mode & 07777) != 0) ||
+        !WriteAll(file.Get(), bytes) ||
+        (sync == TSaveSync::UntilOnDisk && ::fsync(file.Get()) != 0) || !file.Commit(exists))
+        RaiseLastOSError(errno, fileName);
 }

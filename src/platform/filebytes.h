@@ -45,8 +45,16 @@ private:
 // false, with errno set, when a write fails.
 bool WriteAll(int fd, QByteArrayView bytes);
 
-// Writes bytes to a file atomically (through a temporary file renamed over it): the file is
-// the old one or the complete new one, and a new file that fails is not there at all. A file
-// written over keeps its mode; a read-only one (IsReadOnlyFileMode) is refused with EACCES.
-// Raises EInOutError with the operating system's code when the file cannot be written.
-void SaveBytesAtomically(const QString& fileName, const QByteArray& bytes);
+// Whether a save waits until its bytes are on the disk before the new file takes the old
+// one's place. Either way the save is whole or nothing for every program that reads the file
+// (a full disk or a killed process never leave a cut file); the wait makes it survive a
+// power failure too, at the price of a disk round trip for every file.
+enum class TSaveSync { UntilOnDisk, NoWait };
+
+// Writes bytes to a file atomically (through a new file that takes its place): the file is
+// the old one or the complete new one, and a new file that fails is not there at all. A link
+// is written through. A file written over keeps its mode; a read-only one
+// (IsReadOnlyFileMode) is refused with EACCES. Raises EInOutError with the operating
+// system's code when the file cannot be written.
+void SaveBytesAtomically(const QString& fileName, const QByteArray& bytes,
+                         TSaveSync sync = TSaveSync::UntilOnDisk);

@@ -101,7 +101,9 @@ bool SaveStringArrayUTF8(const StringArray& lines, const QString& fileName) {
         bytes += line.toUtf8();
         bytes += "\r\n";
     }
-    SaveBytesAtomically(fileName, bytes);
+    // Kestrune writes a book per file, thousands in one run: waiting for the disk after
+    // each one would multiply the run's time many times over.
+    SaveBytesAtomically(fileName, bytes, TSaveSync::NoWait);
     return true;
 }
 

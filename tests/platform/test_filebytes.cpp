@@ -101,6 +101,27 @@ TEST(SaveBytes, AFileWrittenOverKeepsItsMode) {
     EXPECT_EQ(modeOf(dir.filePath("new.book")), 0666 & ~mask);
 }
 
+// A link is written through: the file it names takes the bytes and keeps its mode, the link
+// stays a link, and nothing else is left in either folder.
+TEST(SaveBytes, ALinkIsWrittenThrough) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("real"));
+    const QString real = dir.filePath("real/f.book"), link = dir.filePath("f.book");
+    testutil::writeBytes(real, "old");
+    ASSERT_EQ(::chmod(QFile::encodeName(real).constData(), 0640), 0);
+    ASSERT_TRUE(QFile::link(real, link));
+    for (const TSaveSync sync : {TSaveSync::UntilOnDisk, TSaveSync::NoWait}) {
+        SaveBytesAtomically(link, sync == TSaveSync::NoWait ? "later" : "now", sync);
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        EXPECT_EQ(testutil::readBytes(real), sync == TSaveSync::NoWait ? "later" : "now");
+        EXPECT_EQ(modeOf(real), 0640u);
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{"f.book", "real"}));
+    EXPECT_EQ(QDir(dir.filePath("real")).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"f.book"});
+}
+
 // A file without write permission for its owner is read-only, for root too: it is not
 // written over, and the failure reads as the system's own refusal. A folder is no file.
 TEST(SaveBytes, ReadOnlyFilesAndFoldersAreRefused) {
