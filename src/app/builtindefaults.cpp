@@ -9,8 +9,6 @@ TSettingsDefaults BuiltInSettingsDefaults(const QString& documentsDir) {
     d.DocumentsDir = documentsDir;
     d.Formats = DefaultFormats();
     d.RefLinks = DefaultDatabaseLinks();
-    d.SynonymsEBook = DefaultEBookSynonyms();
-    d.SynonymsHardcover = DefaultHardcoverSynonyms();
-    d.SynonymsPaperback = DefaultPaperbackSynonyms();
+    d.Synonyms = DefaultBindingSynonyms();
     return d;
 }

@@ -9,8 +9,10 @@
 #include "app/namedmutex.h"
 #include "app/outputwin.h"
 #include "app/registrysettings.h"
+#include "catalogue/fileactions.h"
 #include "platform/dialogs.h"
 #include "platform/errorguard.h"
+#include "platform/filenames.h"
 #include "platform/registry.h"
 
 #include <QAbstractEventDispatcher>
@@ -114,17 +116,12 @@ void TmainFrm::FormCreate() {
     if (!setAside.isEmpty())
         m_services.dialogs.MessageBox(windowTitle(), DamagedRegistryNotice(setAside),
                                       TMsgIcon::Warning, TMsgButtons::Ok);
-    DashChar = s.DashChar;
-    DashSpaced = s.DashSpaced;
-    SubtitleSeparator = s.SubtitleSeparator;
-    EscapeHTML = s.EscapeHTML;
+    FSettings = s.Formatting;
     Statusbar = s.Statusbar;
     ShowHints = s.Tooltips;
     FCatalogueDir = s.CatalogueDir;
     FStoredFormat = s.StoredFormat;
-    FSynonymsEBook = s.SynonymsEBook;
-    FSynonymsHardcover = s.SynonymsHardcover;
-    FSynonymsPaperback = s.SynonymsPaperback;
+    FSynonyms = s.Synonyms;
 
     eFormat->clear();
     eFormat->addItems(s.Formats);
@@ -163,13 +160,12 @@ void TmainFrm::OpenCommandLineBook() {
         return;
     FCatalogueDir = WithPathDelimiter(a.absolutePath());
     LoadCatalogue();
-    const QString name = a.completeBaseName();
-    for (int i = 0; i < lbBooks->count(); ++i) {
-        if (lbBooks->item(i)->text().compare(name, Qt::CaseInsensitive) == 0) {
-            SelectBook(i);
-            lbBooksClick();
-            return;
-        }
+    // The book of that very name, or else one whose name differs in letter case only.
+    const qsizetype i = IndexOfListedName(ListedNames(FEntries), a.completeBaseName());
+    if (i >= 0) {
+        SelectBook(int(i));
+        lbBooksClick();
+        return;
     }
     m_services.dialogs.MessageBox(
         windowTitle(),
@@ -183,10 +179,7 @@ bool TmainFrm::FormClose() {
     if (!FBookFile.isEmpty())
         SaveBookFile();
     TStoredSettings s;
-    s.DashChar = DashChar;
-    s.DashSpaced = DashSpaced;
-    s.SubtitleSeparator = SubtitleSeparator;
-    s.EscapeHTML = EscapeHTML;
+    s.Formatting = FSettings;
     s.Statusbar = !StatusBar->isHidden();
     s.Tooltips = ShowHints;
     s.CatalogueDir = FCatalogueDir;
@@ -194,9 +187,7 @@ bool TmainFrm::FormClose() {
     for (int i = 0; i < eFormat->count(); ++i)
         s.Formats.append(eFormat->itemText(i));
     s.RefLinks = MemoLines(teDataLinks);
-    s.SynonymsEBook = FSynonymsEBook;
-    s.SynonymsHardcover = FSynonymsHardcover;
-    s.SynonymsPaperback = FSynonymsPaperback;
+    s.Synonyms = FSynonyms;
     TRegistry reg(m_services.registry);
     WriteRegistrySettings(reg, s);
     return true;
@@ -206,9 +197,9 @@ void TmainFrm::FormDestroy() {
     if (m_destroyed)
         return;
     m_destroyed = true;
-    FSynonymsPaperback.clear();
-    FSynonymsHardcover.clear();
-    FSynonymsEBook.clear();
+    FSynonyms.Paperback.clear();
+    FSynonyms.Hardcover.clear();
+    FSynonyms.EBook.clear();
     FReportLines.clear();
 }
 
@@ -351,8 +342,8 @@ void TmainFrm::lbBooksClick() {
     if (row < 0)
         return;
     const QString p = BookFileOfRow(row);
-    const QLocale locale = QLocale::system();
-    if (locale.toLower(p) == locale.toLower(FBookFile))
+    // Names that differ in letter case are two books on this file system.
+    if (SameFileName(p, FBookFile))
         return;
     if (!FBookFile.isEmpty())
         SaveBookFile();

@@ -50,16 +50,15 @@ public:
     TBookRecord FRecord; // the current book record
     // The listed books in list order, parallel to the items of lbBooks.
     std::vector<TCatalogueEntry> FEntries;
-    QStringList FSynonymsEBook, FSynonymsHardcover, FSynonymsPaperback;
+    // The binding synonym lists: the one copy the registry, the rendering and the settings
+    // dialog all read and write.
+    TBindingSynonyms FSynonyms;
     QString FStoredFormat;
     bool FLoadingBook = false;
     QPixmap FMainIcon;
 
-    // The formatting settings and the status-bar setting.
-    QChar DashChar = QChar(0x2014);
-    bool DashSpaced = false;
-    QString SubtitleSeparator = QStringLiteral(": ");
-    bool EscapeHTML = true;
+    // The formatting settings (their one copy, as for the synonyms) and the status-bar setting.
+    TFormattingSettings FSettings;
     bool Statusbar = true;
     // The popup-hint switch (popup hints on or off everywhere in the program).
     bool ShowHints = true;
@@ -198,6 +197,11 @@ public:
     void aDuplicateUpdate();
     void aCreateShelfUpdate();
     void aDirOptionsUpdate();
+
+    // --- The three dialogs of the Options menu ---
+    void aFormatMgrExecute();
+    void aSettingsExecute();
+    void aDirOptionsExecute();
 
     // --- Help ---
     void LinkLabelClick(TLinkLabel* sender, const QString& link, int linkType);

@@ -92,6 +92,9 @@ void TmainFrm::buildActions() {
     aDuplicate->OnUpdate = [this] { aDuplicateUpdate(); };
     aCreateShelf->OnUpdate = [this] { aCreateShelfUpdate(); };
     aDirOptions->OnUpdate = [this] { aDirOptionsUpdate(); };
+    aFormatMgr->OnExecute = [this] { aFormatMgrExecute(); };
+    aSettings->OnExecute = [this] { aSettingsExecute(); };
+    aDirOptions->OnExecute = [this] { aDirOptionsExecute(); };
 }
 
 void TmainFrm::buildMenus() {

@@ -25,25 +25,6 @@
 #include <QStatusBar>
 #include <QTextEdit>
 
-namespace {
-
-// A value of the file is one line. Line breaks typed into the comments are kept in it as
-// the character LINE SEPARATOR, which no reader takes for a line end, and come back as line
-// breaks when the book is opened again; a comment of one line is stored exactly as typed.
-constexpr QChar kCommentBreak = QChar(0x2028);
-
-QString commentsForFile(QString memoText) {
-    memoText.replace(QLatin1String("\r\n"), QString(kCommentBreak));
-    memoText.replace(u'\n', kCommentBreak).replace(u'\r', kCommentBreak);
-    return memoText;
-}
-
-QString commentsForMemo(QString value) {
-    return value.replace(kCommentBreak, u'\n');
-}
-
-} // namespace
-
 // --- The editor ---
 
 TBookEditorValues TmainFrm::EditorValues() const {
@@ -90,7 +71,8 @@ void TmainFrm::SetEditorValues(const TBookEditorValues& v) {
     eISBN->setText(v.ISBN);
     eNumPages->setText(v.NumPages);
     eCategory->setText(v.Category);
-    mComments->setPlainText(commentsForMemo(v.Comments));
+    mComments->setPlainText(
+        QString(v.Comments).replace(QLatin1String("\r\n"), QLatin1String("\n")));
     eBookType->setText(v.BookType);
     eBinding->setText(v.Binding);
     eLevel->setText(v.Level);
@@ -104,10 +86,8 @@ void TmainFrm::SetEditorValues(const TBookEditorValues& v) {
 }
 
 void TmainFrm::SaveBookFile() {
-    TBookEditorValues v = EditorValues();
-    v.Comments = commentsForFile(mComments->toPlainText());
-    ::SaveBookFile(FBookFile, v, QDateTime::currentDateTime(), TLastWrittenFormat::FromLocale(),
-                   ProgramVersionStr());
+    ::SaveBookFile(FBookFile, EditorValues(), QDateTime::currentDateTime(),
+                   TLastWrittenFormat::FromLocale(), ProgramVersionStr());
 }
 
 void TmainFrm::LoadBookFile(const QString& path) {
@@ -126,16 +106,11 @@ void TmainFrm::BookRecordFromEditor() {
 
 RenderContext TmainFrm::MakeRenderContext() const {
     RenderContext ctx;
-    ctx.settings.DashChar = DashChar;
-    ctx.settings.DashSpaced = DashSpaced;
-    ctx.settings.SubtitleSeparator = SubtitleSeparator;
-    ctx.settings.EscapeHTML = EscapeHTML;
+    ctx.settings = FSettings;
     ctx.microdata = cbMicrodata->isChecked();
     ctx.useLangForTitle = cbUseLangForTitle->isChecked();
     ctx.defaultLanguage = eDefLang->text();
-    ctx.synonyms.EBook = FSynonymsEBook;
-    ctx.synonyms.Hardcover = FSynonymsHardcover;
-    ctx.synonyms.Paperback = FSynonymsPaperback;
+    ctx.synonyms = FSynonyms;
     ctx.databaseLinks = MemoLines(teDataLinks);
     ctx.locale = QLocale::system();
     return ctx;

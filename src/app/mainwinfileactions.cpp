@@ -4,6 +4,7 @@
 #include "catalogue/bookname.h"
 #include "catalogue/fileactions.h"
 #include "platform/dialogs.h"
+#include "platform/filenames.h"
 
 #include <QListWidget>
 
@@ -86,7 +87,7 @@ void TmainFrm::aDelItemExecute() {
         return;
     const TCatalogueEntry& entry = FEntries[size_t(row)];
     const TDeleteConfirmationTexts t =
-        DeleteConfirmationTexts(entry.listedName, BookFileOfRow(row));
+        DeleteConfirmationTexts(entry.listedName, FileNameForDisplay(BookFileOfRow(row)));
     IDialogs& d = m_services.dialogs;
     bool confirmed = false;
     if (d.UseTaskDialogs()) {
@@ -97,9 +98,8 @@ void TmainFrm::aDelItemExecute() {
         spec.icon = TMsgIcon::None;
         spec.useCommonButtons = false;
         spec.useCommandLinks = true;
-        spec.buttons = {
-            {t.removeCaption, int(TModalResult::Yes), false, t.removeNote},
-            {t.keepCaption, int(TModalResult::No), false, t.keepNote}};
+        spec.buttons = {{t.removeCaption, int(TModalResult::Yes), false, t.removeNote},
+                        {t.keepCaption, int(TModalResult::No), false, t.keepNote}};
         spec.expandButtonCaption = t.expandCaption;
         spec.expandedText = t.expandedText;
         confirmed = d.TaskDialog(spec) == int(TModalResult::Yes);

@@ -149,7 +149,7 @@ QWidget* ToutputFrm::separator(const char* name) {
 }
 
 void ToutputFrm::guarded(const std::function<void()>& body) {
-    RunGuarded(m_dialogs, body);
+    RunGuarded(m_dialogs, this, body); // its boxes belong to the report window
 }
 
 void ToutputFrm::showEvent(QShowEvent* e) {
@@ -250,7 +250,7 @@ void ToutputFrm::btnSaveClick() {
     spec.filter = QStringLiteral("Text file (*.txt)|*.txt");
     spec.overwritePrompt = true;
     spec.pathMustExist = true;
-    const QString name = m_dialogs.SaveFile(spec);
+    const QString name = m_dialogs.SaveFile(this, spec);
     if (name.isEmpty())
         return;
     SaveBytesAtomically(name, ReportFileBytes(OutputLines()));
@@ -258,7 +258,7 @@ void ToutputFrm::btnSaveClick() {
 
 void ToutputFrm::btnPrintClick() {
     QPrinter printer(QPrinter::HighResolution);
-    if (!m_dialogs.PrintDialog(printer))
+    if (!m_dialogs.PrintDialog(this, printer))
         return;
     PrintReport(printer);
 }

@@ -72,20 +72,25 @@ QStringList ReadRegistrySettings(TRegistry& reg, const TSettingsDefaults& defaul
             tryRead(errors, [&] {
                 const QString s = reg.ReadString(QStringLiteral("DashChar"));
                 if (s.size() == 1)
-                    out.DashChar = s[0];
+                    out.Formatting.DashChar = s[0];
             });
         if (present("DashSpaced"))
-            tryRead(errors, [&] { out.DashSpaced = reg.ReadBool(QStringLiteral("DashSpaced")); });
+            tryRead(errors, [&] {
+                out.Formatting.DashSpaced = reg.ReadBool(QStringLiteral("DashSpaced"));
+            });
         if (present("SubtitleSeparator"))
             tryRead(errors, [&] {
-                out.SubtitleSeparator = reg.ReadString(QStringLiteral("SubtitleSeparator"));
+                out.Formatting.SubtitleSeparator =
+                    reg.ReadString(QStringLiteral("SubtitleSeparator"));
             });
         if (present("Statusbar"))
             tryRead(errors, [&] { out.Statusbar = reg.ReadBool(QStringLiteral("Statusbar")); });
         if (present("Tooltips"))
             tryRead(errors, [&] { out.Tooltips = reg.ReadBool(QStringLiteral("Tooltips")); });
         if (present("EscapeHTML"))
-            tryRead(errors, [&] { out.EscapeHTML = reg.ReadBool(QStringLiteral("EscapeHTML")); });
+            tryRead(errors, [&] {
+                out.Formatting.EscapeHTML = reg.ReadBool(QStringLiteral("EscapeHTML"));
+            });
         if (present("Directory"))
             tryRead(errors, [&] {
                 const QString dir = reg.ReadString(QStringLiteral("Directory"));
@@ -100,33 +105,35 @@ QStringList ReadRegistrySettings(TRegistry& reg, const TSettingsDefaults& defaul
              errors);
     readList(reg, RegistryKeys::RefLinks, QStringLiteral("RefLink"), defaults.RefLinks,
              out.RefLinks, errors);
-    readList(reg, RegistryKeys::SynonymsEBook, QStringLiteral("Synonym"), defaults.SynonymsEBook,
-             out.SynonymsEBook, errors);
+    readList(reg, RegistryKeys::SynonymsEBook, QStringLiteral("Synonym"), defaults.Synonyms.EBook,
+             out.Synonyms.EBook, errors);
     readList(reg, RegistryKeys::SynonymsHardcover, QStringLiteral("Synonym"),
-             defaults.SynonymsHardcover, out.SynonymsHardcover, errors);
+             defaults.Synonyms.Hardcover, out.Synonyms.Hardcover, errors);
     readList(reg, RegistryKeys::SynonymsPaperback, QStringLiteral("Synonym"),
-             defaults.SynonymsPaperback, out.SynonymsPaperback, errors);
+             defaults.Synonyms.Paperback, out.Synonyms.Paperback, errors);
     return errors;
 }
 
 // The writes of one closing, in their order; WriteRegistrySettings makes them one write.
 static void writeEverything(TRegistry& reg, const TStoredSettings& s) {
     if (reg.OpenKey(RegistryKeys::Settings, true)) {
-        reg.WriteString(QStringLiteral("DashChar"), QString(s.DashChar));
-        reg.WriteBool(QStringLiteral("DashSpaced"), s.DashSpaced);
-        reg.WriteString(QStringLiteral("SubtitleSeparator"), s.SubtitleSeparator);
+        reg.WriteString(QStringLiteral("DashChar"), QString(s.Formatting.DashChar));
+        reg.WriteBool(QStringLiteral("DashSpaced"), s.Formatting.DashSpaced);
+        reg.WriteString(QStringLiteral("SubtitleSeparator"), s.Formatting.SubtitleSeparator);
         reg.WriteBool(QStringLiteral("Statusbar"), s.Statusbar);
         reg.WriteBool(QStringLiteral("Tooltips"), s.Tooltips);
         reg.WriteString(QStringLiteral("Directory"), s.CatalogueDir);
         reg.WriteString(QStringLiteral("Format"), s.StoredFormat);
-        reg.WriteBool(QStringLiteral("EscapeHTML"), s.EscapeHTML);
+        reg.WriteBool(QStringLiteral("EscapeHTML"), s.Formatting.EscapeHTML);
         reg.CloseKey();
     }
     writeList(reg, RegistryKeys::Formats, QStringLiteral("Format"), s.Formats);
     writeList(reg, RegistryKeys::RefLinks, QStringLiteral("RefLink"), s.RefLinks);
-    writeList(reg, RegistryKeys::SynonymsEBook, QStringLiteral("Synonym"), s.SynonymsEBook);
-    writeList(reg, RegistryKeys::SynonymsHardcover, QStringLiteral("Synonym"), s.SynonymsHardcover);
-    writeList(reg, RegistryKeys::SynonymsPaperback, QStringLiteral("Synonym"), s.SynonymsPaperback);
+    writeList(reg, RegistryKeys::SynonymsEBook, QStringLiteral("Synonym"), s.Synonyms.EBook);
+    writeList(reg, RegistryKeys::SynonymsHardcover, QStringLiteral("Synonym"),
+              s.Synonyms.Hardcover);
+    writeList(reg, RegistryKeys::SynonymsPaperback, QStringLiteral("Synonym"),
+              s.Synonyms.Paperback);
 }
 
 void WriteRegistrySettings(TRegistry& reg, const TStoredSettings& s) {

@@ -2,6 +2,8 @@
 // is created, written once while it closes.
 #pragma once
 
+#include "formatting/bindingsynonyms.h"
+#include "formatting/formattingsettings.h"
 #include "platform/registry.h"
 
 #include <QChar>
@@ -10,19 +12,14 @@
 
 // Everything the registry holds, as the main window uses it.
 struct TStoredSettings {
-    QChar DashChar = QChar(0x2014);
-    bool DashSpaced = false;
-    QString SubtitleSeparator = QStringLiteral(": ");
-    bool EscapeHTML = true;
+    TFormattingSettings Formatting;
     bool Statusbar = true;
     bool Tooltips = true; // popup hints
     QString CatalogueDir; // with a final path delimiter
     QString StoredFormat;
     QStringList Formats;
     QStringList RefLinks;
-    QStringList SynonymsEBook;
-    QStringList SynonymsHardcover;
-    QStringList SynonymsPaperback;
+    TBindingSynonyms Synonyms;
 };
 
 // The built-in values used where the registry has nothing (or nothing readable).
@@ -30,9 +27,7 @@ struct TSettingsDefaults {
     QString DocumentsDir; // with a final path delimiter
     QStringList Formats;
     QStringList RefLinks;
-    QStringList SynonymsEBook;
-    QStringList SynonymsHardcover;
-    QStringList SynonymsPaperback;
+    TBindingSynonyms Synonyms;
 };
 
 namespace RegistryKeys {

@@ -4,6 +4,7 @@
 #include "bookversion.h"
 #include "inivalue.h"
 #include "platform/exceptions.h"
+#include "platform/filenames.h"
 #include "platform/format.h"
 #include "platform/inifile.h"
 #include "strings.h"
@@ -36,6 +37,8 @@ QString withoutTimeZone(const QString& format) {
     return out;
 }
 
+constexpr QChar kCommentBreak = QChar(0x2028);
+
 QString invalidTextMessage(const char* format, const QString& path) {
     return Format(QString::fromUtf8(format), {path});
 }
@@ -56,9 +59,20 @@ QString LastWrittenText(const QDateTime& now, const TLastWrittenFormat& format) 
 }
 
 QString BookIdOfPath(const QString& path) {
-    const QString name = QFileInfo(path).fileName();
+    const QString name = FileNameForDisplay(QFileInfo(path).fileName());
     const qsizetype dot = name.lastIndexOf(u'.');
     return dot < 0 ? name : name.left(dot);
+}
+
+QString CommentsForFile(const QString& comments) {
+    QString stored = comments;
+    stored.replace(QLatin1String("\r\n"), QString(kCommentBreak));
+    return stored.replace(u'\n', kCommentBreak).replace(u'\r', kCommentBreak);
+}
+
+QString CommentsFromFile(const QString& stored) {
+    QString comments = stored;
+    return comments.replace(kCommentBreak, QLatin1String("\r\n"));
 }
 
 TMemIniFile ReadBookIni(const QString& path) {
@@ -74,6 +88,7 @@ TBookEditorValues BookEditorValuesFromIni(const TMemIniFile& ini) {
         else
             v.IsTranslation = ini.ReadBool(k.section, k.key, false);
     }
+    v.Comments = CommentsFromFile(v.Comments);
     return v;
 }
 
@@ -106,9 +121,11 @@ void SaveBookFile(const QString& path, const TBookEditorValues& values, const QD
     ini.WriteString(kSectionFileInformation, kKeyCreatedBy, kCreatedByValue);
     ini.WriteString(kSectionFileInformation, kKeyProgramVersion, programVersion);
     ini.WriteString(kSectionFileInformation, kKeyLastWritten, LastWrittenText(now, format));
+    TBookEditorValues stored = values;
+    stored.Comments = CommentsForFile(values.Comments);
     for (const TBookKey& k : BookEditorKeys()) {
         if (k.value)
-            ini.WriteString(k.section, k.key, OneLineIniValue(values.*k.value));
+            ini.WriteString(k.section, k.key, OneLineIniValue(stored.*k.value));
         else
             ini.WriteBool(k.section, k.key, values.IsTranslation);
     }
@@ -125,6 +142,7 @@ TBookRecord BookRecordFromFile(const QString& path) {
             r.TranslationMark =
                 ini.ReadBool(k.section, k.key, false) ? SResTranslation() : QString();
     }
+    r.Comments = CommentsFromFile(r.Comments);
     r.ID = BookIdOfPath(path);
     return r;
 }

@@ -1,16 +1,14 @@
 // The naming rule of the file actions.
 #include "bookname.h"
 
+#include "platform/fileops.h"
 #include "platform/strutils.h"
 #include "shared/tarviscocommon.h"
-
-#include <QFileInfo>
 
 static const QString kBookExt = QStringLiteral(".book");
 
 bool BookFileExists(const QString& catalogueDir, const QString& fileName) {
-    const QFileInfo info(catalogueDir + fileName);
-    return info.exists() && !info.isDir();
+    return FileExists(catalogueDir + fileName);
 }
 
 TBookNameResult ApplyBookNamingRule(const QString& typed, const QString& catalogueDir) {

@@ -3,13 +3,13 @@
 
 #include "bookvalues.h"
 #include "platform/exceptions.h"
+#include "platform/filebytes.h"
+#include "platform/fileops.h"
 #include "platform/inifile.h"
 #include "platform/profile.h"
 #include "platform/strutils.h"
 #include "platform/textcodec.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <cerrno>
 
 namespace {
@@ -40,16 +40,12 @@ QStringList splitLines(const QString& text) {
     return lines;
 }
 
+// The file's bytes; a missing file or a folder cannot be upgraded.
 QByteArray readAll(const QString& path) {
-    QFile f(path);
-    errno = 0;
-    if (!f.open(QIODevice::ReadOnly))
-        RaiseLastOSError(errno ? errno : EIO, path);
-    if (QFileInfo(path).isDir())
-        RaiseLastOSError(EISDIR, path);
-    QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        RaiseLastOSError(errno ? errno : EIO, path);
+    bool exists = false;
+    QByteArray bytes = ReadFileBytes(path, exists);
+    if (!exists)
+        RaiseLastOSError(IsDirectory(path) ? EISDIR : ENOENT, path);
     return bytes;
 }
 

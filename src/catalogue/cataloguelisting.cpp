@@ -5,9 +5,9 @@
 #include "platform/collation.h"
 #include "platform/exceptions.h"
 #include "platform/filebytes.h"
+#include "platform/filenames.h"
 #include "platform/format.h"
 
-#include <QFile>
 #include <algorithm>
 #include <dirent.h>
 #include <memory>
@@ -32,7 +32,7 @@ QString CatalogueDirWithDelimiter(const QString& dir) {
 
 std::vector<TCatalogueEntry> ListCatalogueDirectory(const QString& dir) {
     std::vector<TCatalogueEntry> entries;
-    const QByteArray path = QFile::encodeName(dir.isEmpty() ? QStringLiteral(".") : dir);
+    const QByteArray path = NativeFileName(dir.isEmpty() ? QStringLiteral(".") : dir);
     std::unique_ptr<DIR, int (*)(DIR*)> d(opendir(path.constData()), closedir);
     if (!d)
         return entries;
@@ -42,9 +42,10 @@ std::vector<TCatalogueEntry> ListCatalogueDirectory(const QString& dir) {
         const size_t len = strlen(e->d_name);
         if (!endsWithBookExt(e->d_name, len))
             continue;
-        // File names are UTF-8 here, as QFile::decodeName takes them.
-        const QString name = QString::fromUtf8(e->d_name, qsizetype(len));
-        entries.push_back({name, name.first(name.size() - 5)});
+        // The name keeps the entry's bytes, also those that are not UTF-8; the list shows
+        // them decoded.
+        const QString name = FileNameFromNative(QByteArrayView(e->d_name, qsizetype(len)));
+        entries.push_back({name, FileNameForDisplay(name.first(name.size() - 5))});
     }
     return entries;
 }

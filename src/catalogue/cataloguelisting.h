@@ -11,8 +11,11 @@
 // the entry keeps the name as it is on disk: the file of a listed book is always
 // dir + fileName, which reaches "c.BOOK" where dir + listedName + ".book" would not.
 struct TCatalogueEntry {
-    QString fileName;   // the directory entry's name, with its extension as spelled on disk
-    QString listedName; // the name without its final ".book" (never cut at its own periods)
+    // The directory entry's name, with its extension as spelled on disk; it keeps the bytes of
+    // a name that is not UTF-8 (FileNameFromNative), so that the file is reached by them.
+    QString fileName;
+    // The name without its final ".book" (never cut at its own periods), as shown.
+    QString listedName;
 
     friend bool operator==(const TCatalogueEntry&, const TCatalogueEntry&) = default;
 };

@@ -5,7 +5,11 @@
 #include "inivalue.h"
 #include "platform/inifile.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -68,4 +72,16 @@ void WriteDirectoryOptions(const QString& catalogueDir, const TDirectoryOptions&
     ini.WriteBool(kReport, QStringLiteral("UseLangForTitle"), options.UseLangForTitle);
     ini.WriteString(kReport, QStringLiteral("DefaultLang"), OneLineIniValue(options.DefaultLang));
     SaveBytesAtomically(path, ini.ToBytes());
+}
+
+int DeleteDirectoryOptions(const QString& catalogueDir) {
+    const QByteArray path = QFile::encodeName(DirectoryOptionsPath(catalogueDir));
+    struct stat st;
+    if (::stat(path.constData(), &st) != 0)
+        return errno;
+    if (S_ISDIR(st.st_mode))
+        return EISDIR;
+    if (::unlink(path.constData()) != 0)
+        return errno;
+    return 0;
 }

@@ -40,3 +40,8 @@ std::optional<TDirectoryOptions> ReadDirectoryOptionsForDialog(const QString& ca
 // a new file gets exactly the twelve lines of the format) and saves it atomically. Raises
 // EInOutError when the existing file cannot be read or the file cannot be written.
 void WriteDirectoryOptions(const QString& catalogueDir, const TDirectoryOptions& options);
+
+// Deletes the file. Returns 0 when it existed and is gone, else the error code of the step
+// that failed: the existence test (the file or the folder is not there; a folder of that
+// name gives EISDIR, and nothing is deleted) or the deletion itself.
+int DeleteDirectoryOptions(const QString& catalogueDir);

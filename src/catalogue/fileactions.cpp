@@ -3,11 +3,11 @@
 
 #include "platform/exceptions.h"
 #include "platform/filebytes.h"
+#include "platform/filenames.h"
 #include "platform/format.h"
 #include "platform/strutils.h"
 #include "shared/tarviscocommon.h"
 
-#include <QFile>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -17,7 +17,7 @@
 namespace {
 
 QByteArray nativePath(const QString& dir, const QString& name) {
-    return QFile::encodeName(dir + name);
+    return NativeFileName(dir + name);
 }
 
 bool copyContent(int in, int out) {

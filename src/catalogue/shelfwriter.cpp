@@ -3,6 +3,7 @@
 
 #include "cataloguelisting.h"
 #include "platform/filebytes.h"
+#include "platform/filenames.h"
 #include "platform/format.h"
 #include "platform/linereader.h"
 #include "platform/textcodec.h"
@@ -83,7 +84,7 @@ QByteArray BuildShelfBytes(const QString& catalogueDir, const QString& programVe
     const TFolderReader folder(dir);
     QByteArray book;
     for (const TCatalogueEntry& e : ListCatalogueDirectory(dir)) {
-        appendLine(out, QStringLiteral("@BOOK FILENAME ") + e.fileName);
+        appendLine(out, QStringLiteral("@BOOK FILENAME ") + FileNameForDisplay(e.fileName));
         folder.ReadExistingFile(e.fileName, book);
         appendBookLines(out, book);
         out += "@END BOOK\r\n";

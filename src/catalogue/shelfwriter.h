@@ -15,8 +15,9 @@ QString ShelfVersionLine(const QString& programVersion);
 
 // The whole shelf, encoded: each line as UTF-8 followed by CR LF. Header lines, version
 // line, then for every book in directory-listing order (not the sorted book list)
-// "@BOOK FILENAME " and the entry's name, every line of the file as the line reader gives it
-// (LF or CR LF ends a line, a lone CR is dropped, a 1A byte ends the text, invalid UTF-8
+// "@BOOK FILENAME " and the entry's name as it is shown (a shelf is UTF-8 text: a name that
+// is not UTF-8 is stored decoded, FileNameForDisplay), every line of the file as the line reader
+// gives it (LF or CR LF ends a line, a lone CR is dropped, a 1A byte ends the text, invalid UTF-8
 // becomes U+FFFD, a byte-order mark stays as U+FEFF) and "@END BOOK"; last "@@ EOF". A
 // directory without books, or one that cannot be listed, gives the four lines alone. Raises
 // EInOutError when an entry cannot be read (a folder, for instance). Gathered without a text

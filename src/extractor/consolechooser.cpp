@@ -35,7 +35,7 @@ bool TConsoleChooser::Ask(const QString& prompt, QString& answer) {
     return false;
 }
 
-QString TConsoleChooser::OpenFile(const TFileDialogSpec& spec) {
+QString TConsoleChooser::OpenFile(QWidget*, const TFileDialogSpec& spec) {
     m_console.WriteLine(spec.filter.isEmpty() ? spec.title
                                               : spec.title + QStringLiteral(" [") +
                                                     FilterDescriptions(spec.filter) + u']');
@@ -59,7 +59,7 @@ QString TConsoleChooser::OpenFile(const TFileDialogSpec& spec) {
     return QString();
 }
 
-QString TConsoleChooser::SelectFolder(const TFolderDialogSpec& spec) {
+QString TConsoleChooser::SelectFolder(QWidget*, const TFolderDialogSpec& spec) {
     m_console.WriteLine(spec.title);
     m_console.WriteLine(
         spec.initialDir.isEmpty()
@@ -80,27 +80,27 @@ QString TConsoleChooser::SelectFolder(const TFolderDialogSpec& spec) {
     return QString();
 }
 
-TModalResult TConsoleChooser::MessageBox(const QString& caption, const QString& text, TMsgIcon,
-                                         TMsgButtons buttons) {
+TModalResult TConsoleChooser::MessageBox(QWidget*, const QString& caption, const QString& text,
+                                         TMsgIcon, TMsgButtons buttons) {
     m_console.WriteLine(caption + QStringLiteral(": ") + text);
     return buttons == TMsgButtons::Ok ? TModalResult::Ok : TModalResult::Cancel;
 }
 
-int TConsoleChooser::TaskDialog(const TTaskDialogSpec& spec) {
+int TConsoleChooser::TaskDialog(QWidget*, const TTaskDialogSpec& spec) {
     m_console.WriteLine(spec.title);
     if (!spec.text.isEmpty())
         m_console.WriteLine(spec.text);
     return int(TModalResult::Cancel);
 }
 
-bool TConsoleChooser::InputQuery(const QString&, const QString&, QString&) {
+bool TConsoleChooser::InputQuery(QWidget*, const QString&, const QString&, QString&) {
     return false;
 }
 
-QString TConsoleChooser::SaveFile(const TFileDialogSpec&) {
+QString TConsoleChooser::SaveFile(QWidget*, const TFileDialogSpec&) {
     return QString();
 }
 
-void TConsoleChooser::ShowError(const QString& caption, const QString& message) {
+void TConsoleChooser::ShowError(QWidget*, const QString& caption, const QString& message) {
     m_console.WriteLine(caption + QStringLiteral(": ") + message);
 }

@@ -79,10 +79,14 @@ namespace {
     throw EFormatError(Format(QString::fromLatin1(format), args));
 }
 
-class Interpreter {
+} // namespace
+
+class TReferenceRenderer::Interpreter {
 public:
     Interpreter(const TBookRecord& book, const RenderContext& ctx)
-        : m_book(book), m_ctx(ctx), m_expanding(size_t(ctx.databaseLinks.size()), false) {}
+        : m_book(book), m_ctx(ctx), m_lines(size_t(ctx.databaseLinks.size())) {}
+
+    int linesExpanded() const { return m_linesExpanded; }
 
     QString run(const QString& f, bool linkMode) {
         QString out;
@@ -140,21 +144,38 @@ private:
         const int32_t n = StrToInt(digits);
         if (n < 0 || n >= m_ctx.databaseLinks.size())
             raise("Undeclared database link %s.", {digits.toString()});
-        // A line that is already being expanded would expand itself without end.
-        if (m_expanding[size_t(n)])
-            raise("Database link %s refers back to itself.",
-                  {QStringLiteral("%1").arg(n, 3, 10, QChar(u'0'))});
-        m_expanding[size_t(n)] = true;
-        QString result;
-        try {
-            result = run(m_ctx.databaseLinks[n], true);
-        } catch (...) {
-            m_expanding[size_t(n)] = false;
-            throw;
-        }
-        m_expanding[size_t(n)] = false;
-        return result;
+        return line(n);
     }
+
+public:
+    // Line n expanded in link mode. A line's text depends on nothing but the book and the
+    // context, so it is expanded once and reused: lines that each name the next one twice
+    // would otherwise double the work with every line. What links add to a rendering is
+    // bounded too, since such lines double the text as well.
+    QString line(int32_t n) {
+        TLine& l = m_lines[size_t(n)];
+        // A line that is already being expanded would expand itself without end.
+        if (l.expanding)
+            raise("Database link %s refers back to itself.", {linkNumber(n)});
+        if (!l.done) {
+            l.expanding = true;
+            struct Unmark {
+                bool& flag;
+                ~Unmark() { flag = false; }
+            } unmark{l.expanding};
+            l.text = run(m_ctx.databaseLinks[n], true);
+            l.done = true;
+            ++m_linesExpanded;
+        }
+        m_linkText += l.text.size();
+        if (m_linkText > kMaxLinkText)
+            raise("Database link %s expands the text to more than %d characters.",
+                  {linkNumber(n), (long long)kMaxLinkText});
+        return l.text;
+    }
+
+private:
+    static QString linkNumber(int32_t n) { return QStringLiteral("%1").arg(n, 3, 10, QChar(u'0')); }
 
     qsizetype token(const QString& f, qsizetype p, bool linkMode, QString& out) {
         const qsizetype len = f.size();
@@ -285,14 +306,38 @@ private:
         return next;
     }
 
+    struct TLine {
+        bool expanding = false;
+        bool done = false;
+        QString text;
+    };
+
     const TBookRecord& m_book;
     const RenderContext& m_ctx;
-    std::vector<bool> m_expanding;
+    std::vector<TLine> m_lines;
+    int m_linesExpanded = 0;
+    // Characters that link expansions have put into this rendering's texts so far.
+    qsizetype m_linkText = 0;
 };
 
-} // namespace
+TReferenceRenderer::TReferenceRenderer(const TBookRecord& book, const RenderContext& ctx)
+    : m_interpreter(std::make_unique<Interpreter>(book, ctx)) {}
+
+TReferenceRenderer::~TReferenceRenderer() = default;
+
+QString TReferenceRenderer::Render(const QString& format, bool linkMode) {
+    return m_interpreter->run(format, linkMode);
+}
+
+QString TReferenceRenderer::LinkLine(int n) {
+    return m_interpreter->line(n);
+}
+
+int TReferenceRenderer::LinesExpanded() const {
+    return m_interpreter->linesExpanded();
+}
 
 QString FormatReference(const QString& format, bool linkMode, const TBookRecord& book,
                         const RenderContext& ctx) {
-    return Interpreter(book, ctx).run(format, linkMode);
+    return TReferenceRenderer(book, ctx).Render(format, linkMode);
 }

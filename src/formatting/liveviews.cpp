@@ -11,6 +11,8 @@ QString ReferencePreviewText(const QString& format, const TBookRecord& book,
 void DatabaseLinkParagraphs(const TBookRecord& book, const RenderContext& ctx,
                             QStringList& paragraphs) {
     paragraphs.clear();
-    for (const QString& line : ctx.databaseLinks)
-        paragraphs.append(FormatReference(line, true, book, ctx));
+    // One rendering for the whole list: a line that others name is expanded once.
+    TReferenceRenderer renderer(book, ctx);
+    for (int n = 0; n < ctx.databaseLinks.size(); ++n)
+        paragraphs.append(renderer.LinkLine(n));
 }

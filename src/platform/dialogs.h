@@ -55,7 +55,10 @@ struct TFolderDialogSpec {
 };
 
 class QPrinter;
+class QWidget;
 
+// Every box takes the window it belongs to: it is centred over that window and blocks it. A
+// null parent stands for the program's main window (the service's own default).
 class IDialogs {
 public:
     virtual ~IDialogs() = default;
@@ -63,20 +66,38 @@ public:
     // Whether notices appear as task dialogs (true) or plain message boxes (false).
     virtual bool UseTaskDialogs() const = 0;
 
-    virtual TModalResult MessageBox(const QString& caption, const QString& text, TMsgIcon icon,
-                                    TMsgButtons buttons) = 0;
+    virtual TModalResult MessageBox(QWidget* parent, const QString& caption, const QString& text,
+                                    TMsgIcon icon, TMsgButtons buttons) = 0;
     // Returns the chosen button's modal result (common buttons give their TModalResult as int).
-    virtual int TaskDialog(const TTaskDialogSpec& spec) = 0;
+    virtual int TaskDialog(QWidget* parent, const TTaskDialogSpec& spec) = 0;
     // The input box: true when OK was chosen; value holds the edited text.
-    virtual bool InputQuery(const QString& caption, const QString& prompt, QString& value) = 0;
+    virtual bool InputQuery(QWidget* parent, const QString& caption, const QString& prompt,
+                            QString& value) = 0;
     // Empty when cancelled.
-    virtual QString OpenFile(const TFileDialogSpec& spec) = 0;
-    virtual QString SaveFile(const TFileDialogSpec& spec) = 0;
-    virtual QString SelectFolder(const TFolderDialogSpec& spec) = 0;
+    virtual QString OpenFile(QWidget* parent, const TFileDialogSpec& spec) = 0;
+    virtual QString SaveFile(QWidget* parent, const TFileDialogSpec& spec) = 0;
+    virtual QString SelectFolder(QWidget* parent, const TFolderDialogSpec& spec) = 0;
     // The print dialog with its default options: true when OK was chosen; the printer then
     // carries the user's choice.
-    virtual bool PrintDialog(QPrinter& printer) = 0;
+    virtual bool PrintDialog(QWidget* parent, QPrinter& printer) = 0;
 
     // The default error box for an exception that reached the event loop.
-    virtual void ShowError(const QString& caption, const QString& message) = 0;
+    virtual void ShowError(QWidget* parent, const QString& caption, const QString& message) = 0;
+
+    // The same boxes over the main window.
+    TModalResult MessageBox(const QString& caption, const QString& text, TMsgIcon icon,
+                            TMsgButtons buttons) {
+        return MessageBox(nullptr, caption, text, icon, buttons);
+    }
+    int TaskDialog(const TTaskDialogSpec& spec) { return TaskDialog(nullptr, spec); }
+    bool InputQuery(const QString& caption, const QString& prompt, QString& value) {
+        return InputQuery(nullptr, caption, prompt, value);
+    }
+    QString OpenFile(const TFileDialogSpec& spec) { return OpenFile(nullptr, spec); }
+    QString SaveFile(const TFileDialogSpec& spec) { return SaveFile(nullptr, spec); }
+    QString SelectFolder(const TFolderDialogSpec& spec) { return SelectFolder(nullptr, spec); }
+    bool PrintDialog(QPrinter& printer) { return PrintDialog(nullptr, printer); }
+    void ShowError(const QString& caption, const QString& message) {
+        ShowError(nullptr, caption, message);
+    }
 };

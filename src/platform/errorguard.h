@@ -12,14 +12,22 @@
 QString ErrorBoxCaption();
 void SetErrorBoxCaption(const QString& caption);
 
-template <class F> void RunGuarded(IDialogs& dialogs, F&& body) noexcept {
+// The error box belongs to parent (null: the main window), the window whose event it was.
+// True when the body ran to its end, false when an error was shown.
+template <class F> bool RunGuarded(IDialogs& dialogs, QWidget* parent, F&& body) noexcept {
     try {
         std::forward<F>(body)();
+        return true;
     } catch (const Exception& e) {
-        dialogs.ShowError(ErrorBoxCaption(), e.Message());
+        dialogs.ShowError(parent, ErrorBoxCaption(), e.Message());
     } catch (const std::exception& e) {
-        dialogs.ShowError(ErrorBoxCaption(), QString::fromUtf8(e.what()));
+        dialogs.ShowError(parent, ErrorBoxCaption(), QString::fromUtf8(e.what()));
     } catch (...) {
-        dialogs.ShowError(ErrorBoxCaption(), QStringLiteral("Unknown error."));
+        dialogs.ShowError(parent, ErrorBoxCaption(), QStringLiteral("Unknown error."));
     }
+    return false;
+}
+
+template <class F> bool RunGuarded(IDialogs& dialogs, F&& body) noexcept {
+    return RunGuarded(dialogs, nullptr, std::forward<F>(body));
 }

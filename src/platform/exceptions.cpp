@@ -1,5 +1,6 @@
 // The exceptions that carry the system's English error messages.
 #include "exceptions.h"
+#include "filenames.h"
 
 #include <cstring>
 
@@ -8,10 +9,14 @@ Exception::Exception(QString message) : m_message(std::move(message)), m_utf8(m_
 EInOutError::EInOutError(QString message, int errorCode)
     : Exception(std::move(message)), m_errorCode(errorCode) {}
 
-void RaiseLastOSError(int errorCode, const QString& fileName) {
+QString SysErrorMessage(int errorCode) {
     // strerror texts are English under the C locale the programs run their messages in.
-    QString text = QString::fromLocal8Bit(std::strerror(errorCode));
+    return QString::fromLocal8Bit(std::strerror(errorCode));
+}
+
+void RaiseLastOSError(int errorCode, const QString& fileName) {
+    QString text = SysErrorMessage(errorCode);
     if (!fileName.isEmpty())
-        text += QStringLiteral(": ") + fileName;
+        text += QStringLiteral(": ") + FileNameForDisplay(fileName);
     throw EInOutError(text, errorCode);
 }

@@ -33,5 +33,8 @@ private:
     int m_errorCode;
 };
 
+// The system's text for an error code (errno), as the programs show it.
+QString SysErrorMessage(int errorCode);
+
 // Raises EInOutError for the failure errno describes, naming the file.
 [[noreturn]] void RaiseLastOSError(int errorCode, const QString& fileName);

@@ -3,11 +3,11 @@
 #include "filebytes.h"
 
 #include "exceptions.h"
+#include "filenames.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,7 +30,7 @@ namespace {
 // a scan reads thousands of files).
 bool readAt(int dirFd, const QString& fileName, const QString* folder, QByteArray& bytes,
             bool mustExist) {
-    const QByteArray path = QFile::encodeName(fileName);
+    const QByteArray path = NativeFileName(fileName);
     int opened;
     do
         opened = ::openat(dirFd, path.constData(), O_RDONLY | O_CLOEXEC);
@@ -81,7 +81,7 @@ bool readAt(int dirFd, const QString& fileName, const QString* folder, QByteArra
 int openFolder(const QString& folder, int& error) {
     int fd;
     do
-        fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        fd = ::open(NativeFileName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     while (fd < 0 && errno == EINTR);
     error = fd < 0 ? errno : 0;
     return fd;
@@ -225,13 +225,19 @@ void SaveBytesAtomically(const QString& fileName, const QByteArray& bytes, TSave
     // What stands under the name now decides whether it may be written over, and the mode
     // the new file takes. A link is written through: the file it names takes the new bytes,
     // and the link stays.
-    QByteArray native = QFile::encodeName(fileName);
+    // The name's own bytes: a name that is not UTF-8 is saved into its file, not a second one.
+    QByteArray native = NativeFileName(fileName);
     struct stat old {};
     bool exists = ::lstat(native.constData(), &old) == 0;
     if (exists && S_ISLNK(old.st_mode)) {
-        const QString target = QFileInfo(fileName).symLinkTarget();
-        if (!target.isEmpty())
-            native = QFile::encodeName(target);
+        char link[PATH_MAX];
+        if (const ssize_t n = ::readlink(native.constData(), link, sizeof link);
+            n > 0 && size_t(n) < sizeof link) {
+            // A relative link leads from the link's own folder.
+            const qsizetype slash = native.lastIndexOf('/');
+            native = (link[0] == '/' || slash < 0 ? QByteArray() : native.left(slash + 1)) +
+                     QByteArray(link, n);
+        }
         exists = ::stat(native.constData(), &old) == 0;
     }
     if (exists && S_ISDIR(old.st_mode))

@@ -50,7 +50,9 @@ inline int utf8Sequence(const unsigned char* p, const unsigned char* end, char32
     return need + 1;
 }
 
-template <bool Strict> bool decode(QByteArrayView bytes, QString& out) {
+enum class Ill { Reject, Replace, Escape };
+
+template <Ill Mode> bool decode(QByteArrayView bytes, QString& out) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* end = p + bytes.size();
     QString r(bytes.size(), Qt::Uninitialized);
@@ -65,8 +67,12 @@ template <bool Strict> bool decode(QByteArrayView bytes, QString& out) {
         int bad = 0;
         const int len = utf8Sequence(p, end, cp, bad);
         if (len == 0) {
-            if constexpr (Strict)
+            if constexpr (Mode == Ill::Reject)
                 return false;
+            if constexpr (Mode == Ill::Escape) {
+                *o++ = char16_t(0xDC00 + *p++);
+                continue;
+            }
             *o++ = 0xFFFD;
             p += bad;
             continue;
@@ -94,12 +100,55 @@ const char16_t kCp1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026
 
 QString DecodeUtf8Lenient(QByteArrayView bytes) {
     QString out;
-    decode<false>(bytes, out);
+    decode<Ill::Replace>(bytes, out);
     return out;
 }
 
 bool DecodeUtf8Strict(QByteArrayView bytes, QString& out) {
-    return decode<true>(bytes, out);
+    return decode<Ill::Reject>(bytes, out);
+}
+
+QString DecodeUtf8Escaped(QByteArrayView bytes) {
+    QString out;
+    decode<Ill::Escape>(bytes, out);
+    return out;
+}
+
+QByteArray EncodeUtf8Escaped(QStringView text) {
+    QByteArray out;
+    out.reserve(text.size());
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        char32_t c = text[i].unicode();
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < n && text[i + 1].isLowSurrogate())
+            c = QChar::surrogateToUcs4(char16_t(c), text[++i].unicode());
+        else if (c >= 0xDC80 && c <= 0xDCFF) {
+            out += char(c - 0xDC00); // a byte kept by DecodeUtf8Escaped
+            continue;
+        } else if (c >= 0xD800 && c <= 0xDFFF)
+            c = 0xFFFD; // no other lone surrogate has bytes of its own
+        if (c < 0x80) {
+            out += char(c);
+        } else if (c < 0x800) {
+            out += char(0xC0 | (c >> 6));
+            out += char(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += char(0xE0 | (c >> 12));
+            out += char(0x80 | ((c >> 6) & 0x3F));
+            out += char(0x80 | (c & 0x3F));
+        } else {
+            out += char(0xF0 | (c >> 18));
+            out += char(0x80 | ((c >> 12) & 0x3F));
+            out += char(0x80 | ((c >> 6) & 0x3F));
+            out += char(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+bool IsEscapedByte(QStringView text, qsizetype i) {
+    const char16_t c = text[i].unicode();
+    return c >= 0xDC80 && c <= 0xDCFF && (i == 0 || !text[i - 1].isHighSurrogate());
 }
 
 QString DecodeAnsi(QByteArrayView bytes) {

@@ -4,6 +4,7 @@
 #include "platform/cursors.h"
 #include "platform/exceptions.h"
 #include "platform/filebytes.h"
+#include "platform/filenames.h"
 #include "platform/format.h"
 #include "platform/versionrecord.h"
 
@@ -108,7 +109,7 @@ bool SaveStringArrayUTF8(const StringArray& lines, const QString& fileName) {
 }
 
 bool CreateEmptyFile(const QString& fileName) {
-    TFileDescriptor fd(::open(QFile::encodeName(fileName).constData(),
+    TFileDescriptor fd(::open(NativeFileName(fileName).constData(),
                               O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     if (!fd.IsOpen() || !fd.Close())
         RaiseLastOSError(errno, fileName);

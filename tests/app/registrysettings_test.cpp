@@ -17,9 +17,9 @@ TSettingsDefaults testDefaults(const QString& docs) {
     d.DocumentsDir = docs;
     d.Formats = {QStringLiteral("F1"), QStringLiteral("F2")};
     d.RefLinks = {QStringLiteral("https://a/%T"), QStringLiteral("https://b/%A")};
-    d.SynonymsEBook = {QStringLiteral("EBook"), QStringLiteral("electronic")};
-    d.SynonymsHardcover = {QStringLiteral("Hardcover"), QStringLiteral("inbunden")};
-    d.SynonymsPaperback = {QStringLiteral("Paperback"), QStringLiteral("pocket")};
+    d.Synonyms.EBook = {QStringLiteral("EBook"), QStringLiteral("electronic")};
+    d.Synonyms.Hardcover = {QStringLiteral("Hardcover"), QStringLiteral("inbunden")};
+    d.Synonyms.Paperback = {QStringLiteral("Paperback"), QStringLiteral("pocket")};
     return d;
 }
 
@@ -154,7 +154,7 @@ TEST_F(RegistryTest, ValuesKeepTheirWritingOrder) {
     // A closing writes the settings in their given order and each list in index order.
     QDir(folder()).removeRecursively();
     TStoredSettings s;
-    s.SynonymsEBook = QStringList(15, QStringLiteral("e"));
+    s.Synonyms.EBook = QStringList(15, QStringLiteral("e"));
     write(s);
     TRegistryStore closed(folder());
     EXPECT_EQ(closed.ValueNames(kSettings),
@@ -183,7 +183,7 @@ TEST_F(RegistryTest, ValuesKeepTheirWritingOrder) {
     EXPECT_EQ(TRegistryStore(folder()).ValueNames(key), sorted);
     TStoredSettings old;
     EXPECT_TRUE(read(old).isEmpty());
-    EXPECT_EQ(old.SynonymsEBook, names);
+    EXPECT_EQ(old.Synonyms.EBook, names);
     write(old);
     EXPECT_EQ(TRegistryStore(folder()).ValueNames(key), names);
 }
@@ -377,37 +377,37 @@ TEST_F(RegistryTest, FailedWriteRaisesFailedToSetData) {
 TEST_F(RegistryTest, FirstRunGivesTheBuiltInDefaults) {
     TStoredSettings s;
     EXPECT_TRUE(read(s).isEmpty());
-    EXPECT_EQ(s.DashChar, QChar(0x2014));
-    EXPECT_FALSE(s.DashSpaced);
-    EXPECT_EQ(s.SubtitleSeparator, QStringLiteral(": "));
+    EXPECT_EQ(s.Formatting.DashChar, QChar(0x2014));
+    EXPECT_FALSE(s.Formatting.DashSpaced);
+    EXPECT_EQ(s.Formatting.SubtitleSeparator, QStringLiteral(": "));
     EXPECT_TRUE(s.Statusbar);
     EXPECT_TRUE(s.Tooltips);
-    EXPECT_TRUE(s.EscapeHTML);
+    EXPECT_TRUE(s.Formatting.EscapeHTML);
     EXPECT_EQ(s.CatalogueDir, QStringLiteral("/docs/"));
     EXPECT_EQ(s.StoredFormat, QString());
     EXPECT_EQ(s.Formats, defaults.Formats);
     EXPECT_EQ(s.RefLinks, defaults.RefLinks);
-    EXPECT_EQ(s.SynonymsEBook, defaults.SynonymsEBook);
-    EXPECT_EQ(s.SynonymsHardcover, defaults.SynonymsHardcover);
-    EXPECT_EQ(s.SynonymsPaperback, defaults.SynonymsPaperback);
+    EXPECT_EQ(s.Synonyms.EBook, defaults.Synonyms.EBook);
+    EXPECT_EQ(s.Synonyms.Hardcover, defaults.Synonyms.Hardcover);
+    EXPECT_EQ(s.Synonyms.Paperback, defaults.Synonyms.Paperback);
 }
 
 TEST_F(RegistryTest, WrittenSettingsReadBackAndListsAreRewrittenWhole) {
     const QString catalogue = WithPathDelimiter(dir.path());
     TStoredSettings s;
-    s.DashChar = u'-';
-    s.DashSpaced = true;
-    s.SubtitleSeparator = QString();
-    s.EscapeHTML = false;
+    s.Formatting.DashChar = u'-';
+    s.Formatting.DashSpaced = true;
+    s.Formatting.SubtitleSeparator = QString();
+    s.Formatting.EscapeHTML = false;
     s.Statusbar = false;
     s.Tooltips = false;
     s.CatalogueDir = catalogue;
     s.StoredFormat = QStringLiteral("%A: %T");
     s.Formats = {QStringLiteral("a"), QString(), QStringLiteral("c")};
     s.RefLinks = {};
-    s.SynonymsEBook = {QStringLiteral("e")};
-    s.SynonymsHardcover = {};
-    s.SynonymsPaperback = {QStringLiteral("p"), QStringLiteral("P")};
+    s.Synonyms.EBook = {QStringLiteral("e")};
+    s.Synonyms.Hardcover = {};
+    s.Synonyms.Paperback = {QStringLiteral("p"), QStringLiteral("P")};
     // A stale longer list and a foreign value in Settings: the list shrinks, the value stays.
     put(RegistryKeys::Formats, QStringLiteral("Format7"), TRegValue::FromString("old"));
     put(kSettings, QStringLiteral("Foreign"), TRegValue::FromDWord(5));
@@ -425,19 +425,19 @@ TEST_F(RegistryTest, WrittenSettingsReadBackAndListsAreRewrittenWhole) {
 
     TStoredSettings r;
     EXPECT_TRUE(read(r).isEmpty());
-    EXPECT_EQ(r.DashChar, u'-');
-    EXPECT_TRUE(r.DashSpaced);
-    EXPECT_EQ(r.SubtitleSeparator, QString());
-    EXPECT_FALSE(r.EscapeHTML);
+    EXPECT_EQ(r.Formatting.DashChar, u'-');
+    EXPECT_TRUE(r.Formatting.DashSpaced);
+    EXPECT_EQ(r.Formatting.SubtitleSeparator, QString());
+    EXPECT_FALSE(r.Formatting.EscapeHTML);
     EXPECT_FALSE(r.Statusbar);
     EXPECT_FALSE(r.Tooltips);
     EXPECT_EQ(r.CatalogueDir, catalogue);
     EXPECT_EQ(r.StoredFormat, s.StoredFormat);
     EXPECT_EQ(r.Formats, s.Formats);
     EXPECT_TRUE(r.RefLinks.isEmpty()); // an empty key is an empty list, not the defaults
-    EXPECT_EQ(r.SynonymsEBook, s.SynonymsEBook);
-    EXPECT_TRUE(r.SynonymsHardcover.isEmpty());
-    EXPECT_EQ(r.SynonymsPaperback, s.SynonymsPaperback);
+    EXPECT_EQ(r.Synonyms.EBook, s.Synonyms.EBook);
+    EXPECT_TRUE(r.Synonyms.Hardcover.isEmpty());
+    EXPECT_EQ(r.Synonyms.Paperback, s.Synonyms.Paperback);
 }
 
 TEST_F(RegistryTest, StoredValuesAreTakenByTheirRules) {
@@ -450,19 +450,21 @@ TEST_F(RegistryTest, StoredValuesAreTakenByTheirRules) {
     const std::vector<Case> cases = {
         {"key without SubtitleSeparator",
          {{"Format", TRegValue::FromString("f")}},
-         [](const TStoredSettings& s) { EXPECT_EQ(s.SubtitleSeparator, QStringLiteral(": ")); }},
+         [](const TStoredSettings& s) {
+             EXPECT_EQ(s.Formatting.SubtitleSeparator, QStringLiteral(": "));
+         }},
         {"empty SubtitleSeparator",
          {{"SubtitleSeparator", TRegValue::FromString("")}},
-         [](const TStoredSettings& s) { EXPECT_EQ(s.SubtitleSeparator, QString()); }},
+         [](const TStoredSettings& s) { EXPECT_EQ(s.Formatting.SubtitleSeparator, QString()); }},
         {"DashChar of two",
          {{"DashChar", TRegValue::FromString("--")}},
-         [](const TStoredSettings& s) { EXPECT_EQ(s.DashChar, QChar(0x2014)); }},
+         [](const TStoredSettings& s) { EXPECT_EQ(s.Formatting.DashChar, QChar(0x2014)); }},
         {"empty DashChar",
          {{"DashChar", TRegValue::FromString("")}},
-         [](const TStoredSettings& s) { EXPECT_EQ(s.DashChar, QChar(0x2014)); }},
+         [](const TStoredSettings& s) { EXPECT_EQ(s.Formatting.DashChar, QChar(0x2014)); }},
         {"DashChar outside the BMP",
          {{"DashChar", TRegValue::FromString("\U0001F600")}},
-         [](const TStoredSettings& s) { EXPECT_EQ(s.DashChar, QChar(0x2014)); }},
+         [](const TStoredSettings& s) { EXPECT_EQ(s.Formatting.DashChar, QChar(0x2014)); }},
         {"missing Directory",
          {{"Directory", TRegValue::FromString("/no/such/folder")}},
          [](const TStoredSettings& s) { EXPECT_EQ(s.CatalogueDir, QStringLiteral("/docs/")); }},
@@ -476,7 +478,7 @@ TEST_F(RegistryTest, StoredValuesAreTakenByTheirRules) {
          [](const TStoredSettings& s) {
              EXPECT_FALSE(s.Statusbar);
              EXPECT_FALSE(s.Tooltips);
-             EXPECT_TRUE(s.DashSpaced);
+             EXPECT_TRUE(s.Formatting.DashSpaced);
          }},
     };
     for (const Case& c : cases) {
@@ -503,9 +505,9 @@ TEST_F(RegistryTest, ListsStopAtTheFirstGapAndEachKeyStandsAlone) {
     EXPECT_TRUE(read(s).isEmpty());
     EXPECT_EQ(s.Formats, (QStringList{"a", "b"}));
     EXPECT_EQ(s.RefLinks, defaults.RefLinks);
-    EXPECT_EQ(s.SynonymsEBook, QStringList{"e"});
-    EXPECT_TRUE(s.SynonymsHardcover.isEmpty());
-    EXPECT_EQ(s.SynonymsPaperback, defaults.SynonymsPaperback);
+    EXPECT_EQ(s.Synonyms.EBook, QStringList{"e"});
+    EXPECT_TRUE(s.Synonyms.Hardcover.isEmpty());
+    EXPECT_EQ(s.Synonyms.Paperback, defaults.Synonyms.Paperback);
 
     write(s);
     TRegistryStore store(folder());
@@ -524,12 +526,12 @@ TEST_F(RegistryTest, WrongTypesAreReportedAndFallBackToTheDefaults) {
     EXPECT_EQ(read(s),
               (QStringList{"Invalid data type for 'DashChar'", "Invalid data type for 'Statusbar'",
                            "Invalid data type for 'Format'", "Invalid data type for 'Format1'"}));
-    EXPECT_EQ(s.DashChar, QChar(0x2014));
+    EXPECT_EQ(s.Formatting.DashChar, QChar(0x2014));
     EXPECT_TRUE(s.Statusbar);
     EXPECT_FALSE(s.Tooltips); // read after the failure
     EXPECT_EQ(s.StoredFormat, QString());
     EXPECT_EQ(s.Formats, defaults.Formats);
-    EXPECT_EQ(s.SynonymsPaperback, QStringList{"p"});
+    EXPECT_EQ(s.Synonyms.Paperback, QStringList{"p"});
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -25,6 +26,7 @@ private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void selectingOpensAndWritesBack();
     void clickingTheOpenBookAgainKeepsIt();
+    void namesThatDifferInCaseAreTwoBooks();
     void faultyFormatIsShownAndTheProgramGoesOn();
     void faultyLinkLineKeepsTheLinesAbove();
     void writeBackFailureKeepsTheOpenBook();
@@ -84,6 +86,28 @@ void TestMainWinEditing::clickingTheOpenBookAgainKeepsIt() {
     w->lbBooksClick();
     QCOMPARE(w->eTitle->text(), QStringLiteral("edited"));
     QCOMPARE(fx.readFile(QStringLiteral("A.book")), before);
+}
+
+void TestMainWinEditing::namesThatDifferInCaseAreTwoBooks() {
+    TWindowFixture fx;
+    fx.writeBook(QStringLiteral("Eco"), "Umberto Eco", "Upper");
+    fx.writeBook(QStringLiteral("eco"), "eco", "Lower");
+    auto w = fx.make();
+    QCOMPARE(w->lbBooks->count(), 2);
+    TWindowFixture::select(*w, QStringLiteral("Eco"));
+    QCOMPARE(w->eTitle->text(), QStringLiteral("Upper"));
+    TWindowFixture::select(*w, QStringLiteral("eco"));
+    QCOMPARE(w->FBookFile, fx.path(QStringLiteral("eco.book")));
+    QCOMPARE(w->eTitle->text(), QStringLiteral("Lower"));
+
+    // The command acts on the book the editor shows.
+    fx.dialogs.inputAnswers = {{true, QStringLiteral("eco2")}};
+    QVERIFY(w->aDuplicate->Execute());
+    QCOMPARE(w->FBookFile, fx.path(QStringLiteral("eco2.book")));
+    QCOMPARE(w->eTitle->text(), QStringLiteral("Lower"));
+    TWindowFixture::select(*w, QStringLiteral("Eco"));
+    QCOMPARE(w->eTitle->text(), QStringLiteral("Upper"));
+    QVERIFY(fx.errors().isEmpty());
 }
 
 void TestMainWinEditing::faultyFormatIsShownAndTheProgramGoesOn() {
@@ -244,6 +268,18 @@ void TestMainWinEditing::multiLineCommentsRoundTrip() {
     QVERIFY(file.contains(QStringLiteral("Comments=first line\u2028second line\r\n")));
     TWindowFixture::select(*w, QStringLiteral("A"));
     QCOMPARE(w->mComments->toPlainText(), QStringLiteral("first line\nsecond line"));
+
+    // A report, read from the file, gives the comment the preview shows.
+    w->eFormat->setEditText(QStringLiteral("%c"));
+    w->eBeforeItem->clear();
+    w->eAfterItem->clear();
+    w->eBeforeReport->clear();
+    w->eAfterReport->clear();
+    w->rbSelectedItem->setChecked(true);
+    w->ItemPropChange();
+    QVERIFY(w->aGenClipbrd->Execute());
+    QCOMPARE(fx.clipboard.Text(), QStringLiteral("first line\r\nsecond line\r\n"));
+    QCOMPARE(w->FRecord.Comments, QStringLiteral("first line\r\nsecond line"));
 
     w->mComments->setPlainText(QStringLiteral("one line; exactly = as typed"));
     TWindowFixture::select(*w, QStringLiteral("B"));

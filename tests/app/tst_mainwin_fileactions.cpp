@@ -3,6 +3,8 @@
 #include "mainwinfixture.h"
 #include "testutil.h"
 
+#include "platform/filenames.h"
+
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -10,6 +12,9 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QToolButton>
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 class TestMainWinFileActions : public QObject {
     Q_OBJECT
@@ -32,6 +37,7 @@ private slots:
     void createShelfOnAFullDiskKeepsTheOldShelf();
     void reportToClipboard();
     void reportToFile();
+    void namesThatAreNotUtf8ReachTheirFiles();
 };
 
 void TestMainWinFileActions::newBook() {
@@ -435,6 +441,103 @@ void TestMainWinFileActions::createShelfOnAFullDiskKeepsTheOldShelf() {
              QStringList{QStringLiteral("books.shelf")});
     QVERIFY(w->StatusBar->currentMessage().isEmpty());
     QVERIFY(!QApplication::overrideCursor());
+}
+
+namespace {
+
+// The catalogue's entries as the file system holds them, sorted.
+QList<QByteArray> nativeEntries(const QString& dir) {
+    QList<QByteArray> names;
+    if (DIR* d = opendir(dir.toUtf8().constData())) {
+        while (const dirent* e = readdir(d))
+            if (e->d_name[0] != '.')
+                names.append(e->d_name);
+        closedir(d);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+QByteArray readNative(const QString& dir, const QByteArray& name) {
+    QByteArray bytes;
+    const int fd = ::open((dir.toUtf8() + name).constData(), O_RDONLY);
+    if (fd < 0)
+        return bytes;
+    char buf[4096];
+    for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) > 0;)
+        bytes.append(buf, n);
+    ::close(fd);
+    return bytes;
+}
+
+void writeNative(const QString& dir, const QByteArray& name, const QByteArray& bytes) {
+    const int fd = ::open((dir.toUtf8() + name).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size()));
+    ::close(fd);
+}
+
+} // namespace
+
+// A catalogue copied from an older system: names in Latin-1. Each listed name reaches the
+// file of its own bytes, and is shown decoded in the ANSI code page.
+void TestMainWinFileActions::namesThatAreNotUtf8ReachTheirFiles() {
+    TWindowFixture fx;
+    const QByteArray book = "\xEF\xBB\xBF[Cataloguing]\r\nTitle=Caf\xC3\xA9 life\r\n\r\n";
+    writeNative(fx.catalogue, "caf\xE9.book", book);
+    writeNative(fx.catalogue, "na\xEFve.book", book);
+    auto w = fx.make();
+    QCOMPARE(w->lbBooks->count(), 2);
+    QCOMPARE(w->lbBooks->item(0)->text(), QStringLiteral("caf\u00E9"));
+    QCOMPARE(w->lbBooks->item(1)->text(), QStringLiteral("na\u00EFve"));
+
+    // Open and write back into that very file.
+    TWindowFixture::select(*w, QStringLiteral("caf\u00E9"));
+    QCOMPARE(w->eTitle->text(), QStringLiteral("Caf\u00E9 life"));
+    QCOMPARE(NativeFileName(w->FBookFile), fx.catalogue.toUtf8() + "caf\xE9.book");
+    w->eTitle->setText(QStringLiteral("edited"));
+    TWindowFixture::select(*w, QStringLiteral("na\u00EFve"));
+    QVERIFY(readNative(fx.catalogue, "caf\xE9.book").contains("\r\nTitle=edited\r\n"));
+    QCOMPARE(nativeEntries(fx.catalogue), (QList<QByteArray>{"caf\xE9.book", "na\xEFve.book"}));
+
+    // A report reads it, under the name the list shows.
+    w->eFormat->setEditText(QStringLiteral("%T"));
+    w->eBeforeItem->setText(QStringLiteral("%ID: "));
+    QVERIFY(w->aGenClipbrd->Execute());
+    QCOMPARE(fx.clipboard.Text(), QStringLiteral("<ul>\r\ncaf\u00E9: edited</li>\r\n"
+                                                 "na\u00EFve: Caf\u00E9 life</li>\r\n</ul>\r\n"));
+
+    // A shelf is UTF-8 text: it holds the names as shown, and every book.
+    const QString shelf = fx.tmp.filePath(QStringLiteral("books.shelf"));
+    fx.dialogs.fileAnswers = {shelf};
+    QVERIFY(w->aCreateShelf->Execute());
+    QVERIFY(fx.errors().isEmpty());
+    const QByteArray packed = readNative(QString(), shelf.toUtf8());
+    QVERIFY(packed.contains("@BOOK FILENAME caf\xC3\xA9.book\r\n"));
+    QVERIFY(packed.contains("@BOOK FILENAME na\xC3\xAFve.book\r\n"));
+    QVERIFY(packed.contains("\r\nTitle=edited\r\n"));
+
+    // Delete: the question names the book as shown; the file goes.
+    fx.dialogs.taskAnswers = {int(TModalResult::Yes)};
+    QVERIFY(w->aDelItem->Execute());
+    QVERIFY(fx.dialogs.shown.back().task.text.contains(QStringLiteral("\"na\u00EFve\"")));
+    QVERIFY(fx.dialogs.shown.back().task.expandedText.endsWith(
+        fx.path(QStringLiteral("na\u00EFve.book"))));
+    QCOMPARE(nativeEntries(fx.catalogue), QList<QByteArray>{"caf\xE9.book"});
+
+    // Duplicate and rename start from the file itself; the new names are the typed ones.
+    TWindowFixture::select(*w, QStringLiteral("caf\u00E9"));
+    fx.dialogs.inputAnswers = {{true, QStringLiteral("copy")}};
+    QVERIFY(w->aDuplicate->Execute());
+    QCOMPARE(w->FBookFile, fx.path(QStringLiteral("copy.book")));
+    QCOMPARE(w->eTitle->text(), QStringLiteral("edited"));
+    TWindowFixture::select(*w, QStringLiteral("caf\u00E9"));
+    fx.dialogs.inputAnswers = {{true, QStringLiteral("renamed")}};
+    QVERIFY(w->aRename->Execute());
+    QCOMPARE(w->FBookFile, fx.path(QStringLiteral("renamed.book")));
+    QCOMPARE(nativeEntries(fx.catalogue), (QList<QByteArray>{"copy.book", "renamed.book"}));
+    QVERIFY(fx.readFile(QStringLiteral("renamed.book")).contains("\r\nTitle=edited\r\n"));
+    QVERIFY(fx.errors().isEmpty());
 }
 
 QTEST_MAIN(TestMainWinFileActions)

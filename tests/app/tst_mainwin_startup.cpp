@@ -216,15 +216,15 @@ void TestMainWinStartup::firstRun() {
     QCOMPARE(w->StatusPanel0->text(), QStringLiteral("2 book(s) in this catalogue."));
     QCOMPARE(w->StatusPanel0->width(), 216);
 
-    QCOMPARE(w->DashChar, QChar(0x2014));
-    QVERIFY(!w->DashSpaced && w->EscapeHTML && w->Statusbar && w->ShowHints);
-    QCOMPARE(w->SubtitleSeparator, QStringLiteral(": "));
+    QCOMPARE(w->FSettings.DashChar, QChar(0x2014));
+    QVERIFY(!w->FSettings.DashSpaced && w->FSettings.EscapeHTML && w->Statusbar && w->ShowHints);
+    QCOMPARE(w->FSettings.SubtitleSeparator, QStringLiteral(": "));
     QCOMPARE(w->eFormat->count(), DefaultFormats().size());
     QCOMPARE(w->eFormat->currentText(), DefaultFormats().first());
     QCOMPARE(TmainFrm::MemoLines(w->teDataLinks), DefaultDatabaseLinks());
-    QCOMPARE(w->FSynonymsEBook, DefaultEBookSynonyms());
-    QCOMPARE(w->FSynonymsHardcover.size(), 2);
-    QCOMPARE(w->FSynonymsPaperback.size(), 2);
+    QCOMPARE(w->FSynonyms.EBook, DefaultEBookSynonyms());
+    QCOMPARE(w->FSynonyms.Hardcover.size(), 2);
+    QCOMPARE(w->FSynonyms.Paperback.size(), 2);
 
     // No book open: the icon, not the editor; the report options at their built-in values.
     QVERIFY(w->FBookFile.isEmpty());
@@ -314,7 +314,7 @@ void TestMainWinStartup::wrongTypedValuesFallBack() {
     QVERIFY(w->Statusbar);
     QCOMPARE(TmainFrm::MemoLines(w->teDataLinks), DefaultDatabaseLinks());
     QCOMPARE(w->eFormat->count(), DefaultFormats().size());
-    QCOMPARE(w->FSynonymsPaperback, DefaultPaperbackSynonyms());
+    QCOMPARE(w->FSynonyms.Paperback, DefaultPaperbackSynonyms());
     QCOMPARE(w->eDir->text(), fx.catalogue);
 }
 
@@ -325,11 +325,11 @@ void TestMainWinStartup::closingStoresEverything() {
         auto w = fx.make();
         TWindowFixture::select(*w, QStringLiteral("Open"));
         w->eTitle->setText(QStringLiteral("New title"));
-        w->DashChar = u'-';
-        w->SubtitleSeparator.clear();
+        w->FSettings.DashChar = u'-';
+        w->FSettings.SubtitleSeparator.clear();
         w->eFormat->setEditText(QStringLiteral("typed, not an item"));
         TmainFrm::SetMemoLines(w->teDataLinks, {QStringLiteral("https://x/%T"), QString()});
-        w->FSynonymsHardcover = {QStringLiteral("bound")};
+        w->FSynonyms.Hardcover = {QStringLiteral("bound")};
         const int writes = fx.store->WriteCount();
         w->close(); // the platform's close path, as Exit takes it
         QVERIFY(fx.errors().isEmpty());
@@ -341,13 +341,13 @@ void TestMainWinStartup::closingStoresEverything() {
     TRegistry reg(*fx.store);
     TSettingsDefaults none;
     QVERIFY(ReadRegistrySettings(reg, none, s).isEmpty());
-    QCOMPARE(s.DashChar, u'-');
-    QCOMPARE(s.SubtitleSeparator, QString());
+    QCOMPARE(s.Formatting.DashChar, u'-');
+    QCOMPARE(s.Formatting.SubtitleSeparator, QString());
     QCOMPARE(s.StoredFormat, QStringLiteral("typed, not an item"));
     QCOMPARE(s.Formats, DefaultFormats());
     QCOMPARE(s.RefLinks, (QStringList{QStringLiteral("https://x/%T"), QString()}));
-    QCOMPARE(s.SynonymsHardcover, QStringList{QStringLiteral("bound")});
-    QCOMPARE(s.SynonymsEBook, DefaultEBookSynonyms());
+    QCOMPARE(s.Synonyms.Hardcover, QStringList{QStringLiteral("bound")});
+    QCOMPARE(s.Synonyms.EBook, DefaultEBookSynonyms());
     QCOMPARE(s.CatalogueDir, fx.catalogue);
 }
 
@@ -449,9 +449,10 @@ struct TErrorWitness : TScriptedDialogs {
     QWidget* window = nullptr;
     int paints = 0;
     QList<bool> overDrawnWindow;
-    void ShowError(const QString& caption, const QString& message) override {
+    using TScriptedDialogs::ShowError;
+    void ShowError(QWidget* parent, const QString& caption, const QString& message) override {
         overDrawnWindow << (window && window->isVisible() && paints > 0);
-        TScriptedDialogs::ShowError(caption, message);
+        TScriptedDialogs::ShowError(parent, caption, message);
     }
 };
 

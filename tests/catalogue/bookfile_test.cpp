@@ -172,18 +172,25 @@ TEST_F(BookFile, TranslationReadsAsAnInteger) {
     }
 }
 
-TEST_F(BookFile, LineBreaksInTheMemoBecomeBlanksAndCannotAddKeys) {
+TEST_F(BookFile, CommentsKeepTheirLineBreaksAndNoValueCanAddKeys) {
     TBookEditorValues v;
     v.Comments = "one\r\ntwo\nthree\rfour";
     v.Title = QStringLiteral("x\n[Language]\nTranslation=1");
     save(path("B.book"), v);
     const QByteArray bytes = get("B.book");
-    EXPECT_TRUE(bytes.contains("\r\nComments=one two three four\r\n"));
+    EXPECT_TRUE(bytes.contains(
+        QStringLiteral("\r\nComments=one\u2028two\u2028three\u2028four\r\n").toUtf8()));
     EXPECT_TRUE(bytes.contains("\r\nTitle=x [Language] Translation=1\r\n"));
+    EXPECT_EQ(bytes.count("Comments="), 1);
     const TBookEditorValues back = ReadBookFileValues(path("B.book"));
     EXPECT_FALSE(back.IsTranslation);
-    EXPECT_EQ(back.Comments, "one two three four");
-    EXPECT_EQ(bytes.count("Comments="), 1);
+    EXPECT_EQ(back.Comments, "one\r\ntwo\r\nthree\r\nfour");
+
+    // A report reads the comments as the preview does: from the file as from the editor.
+    v.Comments = "one\r\ntwo";
+    save(path("B.book"), v);
+    EXPECT_EQ(BookRecordFromFile(path("B.book")).Comments, BookRecordFromEditorValues(v).Comments);
+    EXPECT_EQ(BookRecordFromFile(path("B.book")).Comments, "one\r\ntwo");
 }
 
 TEST(LastWritten, TimeIsLeftOutExactlyAtMidnight) {

@@ -3,6 +3,7 @@
 #include "formatting/defaultformats.h"
 #include "formatting/formaterror.h"
 #include "formatting/formatreference.h"
+#include "formatting/liveviews.h"
 #include "formatting/titles.h"
 #include "platform/exceptions.h"
 
@@ -252,6 +253,46 @@ TEST(FormatReference, LinksThatComeBackToThemselvesStop) {
                          QStringLiteral("%L001%L000")};
     EXPECT_QSTREQ(FormatReference(QStringLiteral("%L002"), false, book, ctx),
                   QStringLiteral("TTT"));
+}
+
+// Lines 0 to count - 1, each naming the next line twice; the last one is "x".
+QStringList doublingLinks(int count) {
+    QStringList links;
+    for (int n = 1; n < count; ++n)
+        links.append(QStringLiteral("%L%1%L%1").arg(n, 3, 10, QChar(u'0')));
+    links.append(QStringLiteral("x"));
+    return links;
+}
+
+TEST(FormatReference, LinksThatDoubleAreExpandedOnceAndBounded) {
+    const TBookRecord book = sampleBook();
+    RenderContext ctx;
+    ctx.databaseLinks = doublingLinks(10);
+    TReferenceRenderer renderer(book, ctx);
+    EXPECT_QSTREQ(renderer.Render(QStringLiteral("<%L000>"), false),
+                  u'<' + QString(512, u'x') + u'>');
+    EXPECT_EQ(renderer.LinesExpanded(), 10);
+
+    // The link list renders every line once in all, the lines named by others included.
+    QStringList paragraphs;
+    DatabaseLinkParagraphs(book, ctx, paragraphs);
+    ASSERT_EQ(paragraphs.size(), 10);
+    for (int n = 0; n < 10; ++n)
+        EXPECT_QSTREQ(paragraphs[n], QString(1 << (9 - n), u'x'));
+
+    // Forty such lines would make a text of 2^39 characters: the rendering stops instead.
+    ctx.databaseLinks = doublingLinks(40);
+    for (const bool linkMode : {false, true}) {
+        try {
+            FormatReference(QStringLiteral("%L000"), linkMode, book, ctx);
+            ADD_FAILURE() << "no error";
+        } catch (const EFormatError& e) {
+            EXPECT_QSTREQ(e.Message(),
+                          QStringLiteral("Database link 018 expands the text to more than "
+                                         "4194304 characters."));
+        }
+    }
+    EXPECT_THROW(DatabaseLinkParagraphs(book, ctx, paragraphs), EFormatError);
 }
 
 TEST(FormatReference, FieldRenderingErrorsPassThrough) {

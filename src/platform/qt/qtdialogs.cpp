@@ -77,32 +77,38 @@ void presetName(QFileDialog& d, const QString& fileName) {
 
 } // namespace
 
+QWidget* TQtDialogs::owner(QWidget* parent) const {
+    return parent ? parent : m_parent;
+}
+
 bool TQtDialogs::UseTaskDialogs() const {
     // This platform draws its task dialogs itself and always has themed controls; the
     // plain message-box form can be asked for by the environment.
     return qEnvironmentVariableIsEmpty("FOLIANTO_PLAIN_DIALOGS");
 }
 
-TModalResult TQtDialogs::MessageBox(const QString& caption, const QString& text, TMsgIcon icon,
-                                    TMsgButtons buttons) {
-    QMessageBox box(qtIcon(icon), caption, text, qtButtons(buttons), m_parent);
+TModalResult TQtDialogs::MessageBox(QWidget* parent, const QString& caption, const QString& text,
+                                    TMsgIcon icon, TMsgButtons buttons) {
+    QMessageBox box(qtIcon(icon), caption, text, qtButtons(buttons), owner(parent));
     return fromQt(box.exec());
 }
 
-int TQtDialogs::TaskDialog(const TTaskDialogSpec& spec) {
+int TQtDialogs::TaskDialog(QWidget* parent, const TTaskDialogSpec& spec) {
     // A link clicked in the dialog is an entry from the event loop of its own.
     TTaskDialogSpec guarded = spec;
     if (spec.onHyperlinkClicked)
-        guarded.onHyperlinkClicked = [this, clicked = spec.onHyperlinkClicked](const QString& url) {
-            RunGuarded(*this, [&] { clicked(url); });
+        guarded.onHyperlinkClicked = [this, parent,
+                                      clicked = spec.onHyperlinkClicked](const QString& url) {
+            RunGuarded(*this, parent, [&] { clicked(url); });
         };
-    return ExecQtTaskDialog(guarded, m_parent);
+    return ExecQtTaskDialog(guarded, owner(parent));
 }
 
-bool TQtDialogs::InputQuery(const QString& caption, const QString& prompt, QString& value) {
+bool TQtDialogs::InputQuery(QWidget* parent, const QString& caption, const QString& prompt,
+                            QString& value) {
     bool ok = false;
     const QString v =
-        QInputDialog::getText(m_parent, caption, prompt, QLineEdit::Normal, value, &ok);
+        QInputDialog::getText(owner(parent), caption, prompt, QLineEdit::Normal, value, &ok);
     if (ok)
         value = v;
     return ok;
@@ -120,8 +126,8 @@ QString TQtDialogs::QtFilter(const QString& filter) {
     return out.join(QStringLiteral(";;"));
 }
 
-QString TQtDialogs::OpenFile(const TFileDialogSpec& spec) {
-    QFileDialog d(m_parent, spec.title, spec.initialDir, QtFilter(spec.filter));
+QString TQtDialogs::OpenFile(QWidget* parent, const TFileDialogSpec& spec) {
+    QFileDialog d(owner(parent), spec.title, spec.initialDir, QtFilter(spec.filter));
     d.setAcceptMode(QFileDialog::AcceptOpen);
     d.setFileMode(spec.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     if (!spec.defaultExt.isEmpty())
@@ -131,8 +137,8 @@ QString TQtDialogs::OpenFile(const TFileDialogSpec& spec) {
                                                                          : QString();
 }
 
-QString TQtDialogs::SaveFile(const TFileDialogSpec& spec) {
-    QFileDialog d(m_parent, spec.title, spec.initialDir, QtFilter(spec.filter));
+QString TQtDialogs::SaveFile(QWidget* parent, const TFileDialogSpec& spec) {
+    QFileDialog d(owner(parent), spec.title, spec.initialDir, QtFilter(spec.filter));
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.setFileMode(QFileDialog::AnyFile);
     if (!spec.overwritePrompt)
@@ -154,8 +160,8 @@ QString TQtDialogs::SaveFile(const TFileDialogSpec& spec) {
     }
 }
 
-QString TQtDialogs::SelectFolder(const TFolderDialogSpec& spec) {
-    QFileDialog d(m_parent, spec.title, spec.initialDir);
+QString TQtDialogs::SelectFolder(QWidget* parent, const TFolderDialogSpec& spec) {
+    QFileDialog d(owner(parent), spec.title, spec.initialDir);
     d.setFileMode(QFileDialog::Directory);
     d.setOption(QFileDialog::ShowDirsOnly);
     if (!spec.okButtonLabel.isEmpty())
@@ -166,12 +172,12 @@ QString TQtDialogs::SelectFolder(const TFolderDialogSpec& spec) {
                                                                          : QString();
 }
 
-void TQtDialogs::ShowError(const QString& caption, const QString& message) {
-    QMessageBox box(QMessageBox::Critical, caption, message, QMessageBox::Ok, m_parent);
+void TQtDialogs::ShowError(QWidget* parent, const QString& caption, const QString& message) {
+    QMessageBox box(QMessageBox::Critical, caption, message, QMessageBox::Ok, owner(parent));
     box.exec();
 }
 
-bool TQtDialogs::PrintDialog(QPrinter& printer) {
-    QPrintDialog dialog(&printer, m_parent);
+bool TQtDialogs::PrintDialog(QWidget* parent, QPrinter& printer) {
+    QPrintDialog dialog(&printer, owner(parent));
     return dialog.exec() == QDialog::Accepted;
 }

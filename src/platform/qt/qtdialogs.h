@@ -7,23 +7,37 @@ class QWidget;
 
 class TQtDialogs : public IDialogs {
 public:
-    // Parent for the dialogs (may be null; set once the main window exists).
+    // The main window, parent of the boxes whose call names none (set once it exists).
     void SetParentWidget(QWidget* parent) { m_parent = parent; }
 
+    // The main-window forms of the calls stay in view beside the overrides.
+    using IDialogs::InputQuery;
+    using IDialogs::MessageBox;
+    using IDialogs::OpenFile;
+    using IDialogs::PrintDialog;
+    using IDialogs::SaveFile;
+    using IDialogs::SelectFolder;
+    using IDialogs::ShowError;
+    using IDialogs::TaskDialog;
+
     bool UseTaskDialogs() const override;
-    TModalResult MessageBox(const QString& caption, const QString& text, TMsgIcon icon,
-                            TMsgButtons buttons) override;
-    int TaskDialog(const TTaskDialogSpec& spec) override;
-    bool InputQuery(const QString& caption, const QString& prompt, QString& value) override;
-    QString OpenFile(const TFileDialogSpec& spec) override;
-    QString SaveFile(const TFileDialogSpec& spec) override;
-    QString SelectFolder(const TFolderDialogSpec& spec) override;
-    bool PrintDialog(QPrinter& printer) override;
-    void ShowError(const QString& caption, const QString& message) override;
+    TModalResult MessageBox(QWidget* parent, const QString& caption, const QString& text,
+                            TMsgIcon icon, TMsgButtons buttons) override;
+    int TaskDialog(QWidget* parent, const TTaskDialogSpec& spec) override;
+    bool InputQuery(QWidget* parent, const QString& caption, const QString& prompt,
+                    QString& value) override;
+    QString OpenFile(QWidget* parent, const TFileDialogSpec& spec) override;
+    QString SaveFile(QWidget* parent, const TFileDialogSpec& spec) override;
+    QString SelectFolder(QWidget* parent, const TFolderDialogSpec& spec) override;
+    bool PrintDialog(QWidget* parent, QPrinter& printer) override;
+    void ShowError(QWidget* parent, const QString& caption, const QString& message) override;
 
     // Turns a "Name (*.a)|*.a|All (*.*)|*.*" filter into Qt's ";;" form.
     static QString QtFilter(const QString& filter);
 
 private:
+    // The window a box belongs to: the one named by the call, else the main window.
+    QWidget* owner(QWidget* parent) const;
+
     QWidget* m_parent = nullptr;
 };

@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -183,6 +184,18 @@ int ExecQtTaskDialog(const TTaskDialogSpec& spec, QWidget* parent) {
     }
     if (spec.useCommonButtons) {
         auto* box = new QDialogButtonBox(qtCommon(spec.commonButtons));
+        // As on the platform, the first of the common buttons is the default one, unless a
+        // button of the dialog's own is.
+        const bool ownDefault = std::any_of(spec.buttons.begin(), spec.buttons.end(),
+                                            [](const TTaskDialogButton& b) { return b.isDefault; });
+        for (const auto which : {QDialogButtonBox::Ok, QDialogButtonBox::Yes, QDialogButtonBox::No,
+                                 QDialogButtonBox::Cancel, QDialogButtonBox::Close}) {
+            if (QPushButton* first = box->button(which); first && !ownDefault) {
+                first->setDefault(true);
+                first->setFocus();
+                break;
+            }
+        }
         QObject::connect(box, &QDialogButtonBox::clicked, &dlg, [&, box](QAbstractButton* b) {
             finish(int(resultOf(box->standardButton(b))));
         });

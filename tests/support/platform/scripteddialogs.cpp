@@ -9,9 +9,10 @@ template <class T> static T take(std::deque<T>& q, T fallback) {
     return v;
 }
 
-TModalResult TScriptedDialogs::MessageBox(const QString& caption, const QString& text,
-                                          TMsgIcon icon, TMsgButtons buttons) {
+TModalResult TScriptedDialogs::MessageBox(QWidget* parent, const QString& caption,
+                                          const QString& text, TMsgIcon icon, TMsgButtons buttons) {
     Shown s;
+    s.parent = parent;
     s.kind = QStringLiteral("message");
     s.caption = caption;
     s.text = text;
@@ -25,8 +26,9 @@ TModalResult TScriptedDialogs::MessageBox(const QString& caption, const QString&
     return take(messageAnswers, fallback);
 }
 
-int TScriptedDialogs::TaskDialog(const TTaskDialogSpec& spec) {
+int TScriptedDialogs::TaskDialog(QWidget* parent, const TTaskDialogSpec& spec) {
     Shown s;
+    s.parent = parent;
     s.kind = QStringLiteral("task");
     s.caption = spec.caption;
     s.text = spec.title;
@@ -36,8 +38,10 @@ int TScriptedDialogs::TaskDialog(const TTaskDialogSpec& spec) {
     return take(taskAnswers, int(TModalResult::Cancel));
 }
 
-bool TScriptedDialogs::InputQuery(const QString& caption, const QString& prompt, QString& value) {
+bool TScriptedDialogs::InputQuery(QWidget* parent, const QString& caption, const QString& prompt,
+                                  QString& value) {
     Shown s;
+    s.parent = parent;
     s.kind = QStringLiteral("input");
     s.caption = caption;
     s.text = prompt;
@@ -49,8 +53,9 @@ bool TScriptedDialogs::InputQuery(const QString& caption, const QString& prompt,
     return a.ok;
 }
 
-QString TScriptedDialogs::OpenFile(const TFileDialogSpec& spec) {
+QString TScriptedDialogs::OpenFile(QWidget* parent, const TFileDialogSpec& spec) {
     Shown s;
+    s.parent = parent;
     s.kind = QStringLiteral("open");
     s.caption = spec.title;
     s.text = spec.title;
@@ -59,8 +64,9 @@ QString TScriptedDialogs::OpenFile(const TFileDialogSpec& spec) {
     return take(fileAnswers, QString());
 }
 
-QString TScriptedDialogs::SaveFile(const TFileDialogSpec& spec) {
+QString TScriptedDialogs::SaveFile(QWidget* parent, const TFileDialogSpec& spec) {
     Shown s;
+    s.parent = parent;
     s.kind = QStringLiteral("save");
     s.caption = spec.title;
     s.text = spec.title;
@@ -69,8 +75,9 @@ QString TScriptedDialogs::SaveFile(const TFileDialogSpec& spec) {
     return take(fileAnswers, QString());
 }
 
-QString TScriptedDialogs::SelectFolder(const TFolderDialogSpec& spec) {
+QString TScriptedDialogs::SelectFolder(QWidget* parent, const TFolderDialogSpec& spec) {
     Shown s;
+    s.parent = parent;
     s.kind = QStringLiteral("folder");
     s.caption = spec.title;
     s.text = spec.title;
@@ -79,16 +86,18 @@ QString TScriptedDialogs::SelectFolder(const TFolderDialogSpec& spec) {
     return take(folderAnswers, QString());
 }
 
-bool TScriptedDialogs::PrintDialog(QPrinter& printer) {
+bool TScriptedDialogs::PrintDialog(QWidget* parent, QPrinter& printer) {
     Shown s;
+    s.parent = parent;
     s.kind = QStringLiteral("print");
     shown.push_back(s);
     const auto answer = take(printAnswers, std::function<bool(QPrinter&)>());
     return answer && answer(printer);
 }
 
-void TScriptedDialogs::ShowError(const QString& caption, const QString& message) {
+void TScriptedDialogs::ShowError(QWidget* parent, const QString& caption, const QString& message) {
     Shown s;
+    s.parent = parent;
     s.kind = QStringLiteral("error");
     s.caption = caption;
     s.text = message;

@@ -5,6 +5,7 @@
 #include "platform/dialogs.h"
 
 #include <QString>
+#include <QStringList>
 #include <deque>
 #include <functional>
 #include <vector>
@@ -20,7 +21,8 @@ public:
         TFolderDialogSpec folder;
         TMsgIcon icon = TMsgIcon::None;
         TMsgButtons buttons = TMsgButtons::Ok;
-        QString inputValue; // the value the input box was shown with
+        QString inputValue;        // the value the input box was shown with
+        QWidget* parent = nullptr; // the window the box belongs to (null: the main window)
     };
 
     bool taskDialogs = true;
@@ -38,16 +40,27 @@ public:
     std::deque<std::function<bool(QPrinter&)>> printAnswers;
     std::vector<Shown> shown;
 
+    // The main-window forms of the calls stay in view beside the overrides.
+    using IDialogs::InputQuery;
+    using IDialogs::MessageBox;
+    using IDialogs::OpenFile;
+    using IDialogs::PrintDialog;
+    using IDialogs::SaveFile;
+    using IDialogs::SelectFolder;
+    using IDialogs::ShowError;
+    using IDialogs::TaskDialog;
+
     bool UseTaskDialogs() const override { return taskDialogs; }
-    TModalResult MessageBox(const QString& caption, const QString& text, TMsgIcon icon,
-                            TMsgButtons buttons) override;
-    int TaskDialog(const TTaskDialogSpec& spec) override;
-    bool InputQuery(const QString& caption, const QString& prompt, QString& value) override;
-    QString OpenFile(const TFileDialogSpec& spec) override;
-    QString SaveFile(const TFileDialogSpec& spec) override;
-    QString SelectFolder(const TFolderDialogSpec& spec) override;
-    bool PrintDialog(QPrinter& printer) override;
-    void ShowError(const QString& caption, const QString& message) override;
+    TModalResult MessageBox(QWidget* parent, const QString& caption, const QString& text,
+                            TMsgIcon icon, TMsgButtons buttons) override;
+    int TaskDialog(QWidget* parent, const TTaskDialogSpec& spec) override;
+    bool InputQuery(QWidget* parent, const QString& caption, const QString& prompt,
+                    QString& value) override;
+    QString OpenFile(QWidget* parent, const TFileDialogSpec& spec) override;
+    QString SaveFile(QWidget* parent, const TFileDialogSpec& spec) override;
+    QString SelectFolder(QWidget* parent, const TFolderDialogSpec& spec) override;
+    bool PrintDialog(QWidget* parent, QPrinter& printer) override;
+    void ShowError(QWidget* parent, const QString& caption, const QString& message) override;
 
     // The recorded errors' messages, in order.
     QStringList Errors() const;

@@ -1,0 +1,24 @@
+// File names as bytes and as text.
+#include "filenames.h"
+
+#include "textcodec.h"
+
+QString FileNameFromNative(QByteArrayView native) {
+    return DecodeUtf8Escaped(native);
+}
+
+QByteArray NativeFileName(const QString& name) {
+    return EncodeUtf8Escaped(name);
+}
+
+QString FileNameForDisplay(const QString& name) {
+    QString shown = name;
+    for (qsizetype i = 0; i < shown.size(); ++i)
+        if (IsEscapedByte(name, i))
+            shown[i] = DecodeAnsi(QByteArray(1, char(name[i].unicode() - 0xDC00)))[0];
+    return shown;
+}
+
+bool SameFileName(const QString& a, const QString& b) {
+    return a == b;
+}

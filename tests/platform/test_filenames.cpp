@@ -1,0 +1,36 @@
+// File names: the bytes of every name come back whole, and are shown decoded.
+#include "platform/filenames.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(FileNames, EveryNameKeepsItsBytesAndIsShownDecoded) {
+    struct Case {
+        QByteArray native;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"plain.book", QStringLiteral("plain.book")},
+        {"caf\xC3\xA9.book", QStringLiteral("caf\u00E9.book")}, // UTF-8
+        {"caf\xE9.book", QStringLiteral("caf\u00E9.book")},     // Latin-1
+        {"\x80\x9F\xFF", QStringLiteral("\u20AC\u0178\u00FF")}, // Windows-1252 for display
+        {"\xC3\x28 \xED\xA0\x80", QStringLiteral("\u00C3( \u00ED\u00A0\u20AC")}, // ill-formed
+        {"\xF0\x90\x82\x80", QStringLiteral("\U00010080")}, // a pair ending in U+DC80
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.native.toHex().toStdString());
+        const QString name = FileNameFromNative(c.native);
+        EXPECT_EQ(NativeFileName(name), c.native);
+        EXPECT_EQ(FileNameForDisplay(name), c.shown);
+    }
+    // Text typed by the user is UTF-8 on disk.
+    EXPECT_EQ(NativeFileName(QStringLiteral("na\u00EFve")), QByteArray("na\xC3\xAFve"));
+}
+
+TEST(FileNames, LetterCaseMatters) {
+    EXPECT_TRUE(SameFileName(QStringLiteral("/c/Eco.book"), QStringLiteral("/c/Eco.book")));
+    EXPECT_FALSE(SameFileName(QStringLiteral("/c/Eco.book"), QStringLiteral("/c/eco.book")));
+}
+
+} // namespace
