@@ -13,9 +13,9 @@
 #include "formatting/defaultformats.h"
 #include "platform/clipboard.h"
 #include "platform/exceptions.h"
+#include "platform/recordingshell.h"
 #include "platform/registrystore.h"
 #include "platform/scripteddialogs.h"
-#include "platform/shell.h"
 
 #include <QApplication>
 #include <QCheckBox>
