@@ -14,9 +14,9 @@
 #include "platform/clipboard.h"
 #include "platform/exceptions.h"
 #include "platform/fileops.h"
+#include "platform/recordingshell.h"
 #include "platform/registrystore.h"
 #include "platform/scripteddialogs.h"
-#include "platform/shell.h"
 
 #include <QApplication>
 #include <QCheckBox>

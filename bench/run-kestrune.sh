@@ -12,7 +12,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/kestrune-bench.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
 "$build/bench/gencorpus" --count "$books" "$work/corpus" >/dev/null
-"$build/bench/kestrune_pack" "$work/corpus" "$work/books.shelf"
+"$build/tests/support/kestrune_pack" "$work/corpus" "$work/books.shelf"
 shelf_bytes=$(stat -c %s "$work/books.shelf")
 
 now() { date +%s%N; }

@@ -3,6 +3,7 @@
 # baseline measured in the same run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash scripts/setup.sh bench
 bash scripts/build.sh
 shopt -s nullglob
 for b in bench/run-*.sh; do

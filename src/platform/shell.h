@@ -11,10 +11,3 @@ public:
     // A URL with a scheme, or a local folder or file path.
     virtual void Open(const QString& target) = 0;
 };
-
-// For tests: records what would have been opened.
-class TRecordingShell : public IShell {
-public:
-    QStringList opened;
-    void Open(const QString& target) override { opened.append(target); }
-};

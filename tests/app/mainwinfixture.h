@@ -3,9 +3,9 @@
 
 #include "app/mainwin.h"
 #include "platform/clipboard.h"
+#include "platform/recordingshell.h"
 #include "platform/registrystore.h"
 #include "platform/scripteddialogs.h"
-#include "platform/shell.h"
 
 #include <QDir>
 #include <QFile>

@@ -213,7 +213,8 @@ void TestDirWin::okWritesTheFileAndReloads() {
         d.cbFormats->setEditText(QStringLiteral("%A = %T")); // not an item, written as typed
         d.eAfterReport->setText(QString());
         d.eDefLang->setText(QStringLiteral("en"));
-        d.btnOk->click();
+        // Enter in the format box is OK, the default button.
+        QTest::keyClick(d.cbFormats->lineEdit(), Qt::Key_Return);
         QVERIFY(!d.isVisible());
     }));
     QCOMPARE(fx.readFile(kOpts),

@@ -291,7 +291,8 @@ void TestSettingsWin::okTakesEveryValueBack() {
         d.lbSynonymsHardcover->setPlainText(QString());
         d.lbSynonymsPaperback->setPlainText(QStringLiteral("pocket\n"));
         d.cbEscapeHTML->setChecked(false);
-        d.btnOk->click();
+        // Enter in the separator box is OK, the default button.
+        QTest::keyClick(d.eSubtitleSeparator->lineEdit(), Qt::Key_Return);
     }));
     QCOMPARE(w->FSettings.DashChar, kEnDash);
     QVERIFY(w->FSettings.DashSpaced);

@@ -5,7 +5,6 @@
 
 #include "testutil.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
 #include <csignal>
@@ -19,9 +18,8 @@ class KestruneProcess : public ExtractionTest {
 protected:
     void SetUp() override {
         ExtractionTest::SetUp();
-        program = QCoreApplication::applicationDirPath() + QStringLiteral("/../src/kestrune");
-        if (!QFileInfo(program).isExecutable())
-            GTEST_SKIP() << "kestrune is not built beside the tests";
+        program = QStringLiteral(FOLIANTO_KESTRUNE);
+        ASSERT_TRUE(QFileInfo(program).isExecutable()) << program.toStdString();
     }
 
     // Runs the program in the temporary folder; stdin gets `input` and is then closed. With

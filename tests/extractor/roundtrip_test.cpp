@@ -1,12 +1,11 @@
-// A catalogue packed by the catalogue's shelf writer (the kestrune_pack tool beside the
-// benchmarks) and extracted again gives back each book's non-blank lines, trimmed.
+// A catalogue packed by the catalogue's shelf writer (the kestrune_pack tool this build
+// makes) and extracted again gives back each book's non-blank lines, trimmed.
 #include "extractfixture.h"
 
 #include "platform/linereader.h"
 #include "platform/strutils.h"
 #include "testutil.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -29,10 +28,8 @@ QByteArray Expected(const QByteArray& book) {
 }
 
 TEST_F(RoundTrip, PackedCatalogueComesBack) {
-    const QString pack =
-        QCoreApplication::applicationDirPath() + QStringLiteral("/../bench/kestrune_pack");
-    if (!QFileInfo(pack).isExecutable())
-        GTEST_SKIP() << "kestrune_pack is not built beside the tests";
+    const QString pack = QStringLiteral(FOLIANTO_KESTRUNE_PACK);
+    ASSERT_TRUE(QFileInfo(pack).isExecutable()) << pack.toStdString();
     const std::map<QString, QByteArray> books = {
         {"Dune.book", "\xEF\xBB\xBF[Book]\r\nVersion=1.1\r\n\r\n[Data]\r\nAuthor=Frank Herbert\r\n"
                       "Title=Dune\r\nComments=  spaced out \t\r\n\r\n"},

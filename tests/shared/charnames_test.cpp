@@ -77,10 +77,12 @@ TEST(GetCharName, EmbeddedTable) {
         nonCharacters += name == u"<not a character>";
         ASSERT_EQ(GetCharName(cp), name);
     }
-    // Every name of 5.1 is here; of the 31 positions its names list marked reserved, the
-    // installed (newer) list marks only 18 any more.
-    EXPECT_EQ(lines.size(), 14762);
-    EXPECT_EQ(reserved, 18);
+    // What Unicode 5.1 fixed and no later names list changes: its 14,775 lines less the 31
+    // positions it marked reserved are every name, control and noncharacter of 5.1 and
+    // earlier (the 34 noncharacters of the plane among them). A later list marks at most
+    // those 31 reserved: a position it gives to a newer character is left out.
+    EXPECT_EQ(lines.size() - reserved, 14775 - 31);
+    EXPECT_LE(reserved, 31);
     EXPECT_EQ(nonCharacters, 34);
 }
 

@@ -9,15 +9,19 @@
 
 namespace {
 
+// The version is the one the build sets for the whole project, four numbers.
 TEST(FileVersionStr, OfThisProgram) {
+    const QString expected = QStringLiteral(FOLIANTO_VERSION);
+    const QStringList parts = expected.split(u'.');
+    ASSERT_EQ(parts.size(), 4) << expected.toStdString();
     const QString self = QCoreApplication::applicationFilePath();
-    EXPECT_EQ(FileVersionStr(self), "1.2.0.0");
-    EXPECT_EQ(ProgramVersionStr(), "1.2.0.0");
+    EXPECT_EQ(FileVersionStr(self), expected);
+    EXPECT_EQ(ProgramVersionStr(), expected);
     const TFileVersion v = GetFileVersion(self);
-    EXPECT_EQ(v.major, 1);
-    EXPECT_EQ(v.minor, 2);
-    EXPECT_EQ(v.release, 0);
-    EXPECT_EQ(v.build, 0);
+    EXPECT_EQ(v.major, parts[0].toInt());
+    EXPECT_EQ(v.minor, parts[1].toInt());
+    EXPECT_EQ(v.release, parts[2].toInt());
+    EXPECT_EQ(v.build, parts[3].toInt());
 }
 
 TEST(FileVersionStr, WithoutAVersionIsZero) {

@@ -2,7 +2,7 @@
 // input), and everything written is kept as one transcript, exactly as the console shows it.
 #pragma once
 
-#include "console.h"
+#include "platform/console.h"
 
 #include <QString>
 #include <QStringList>

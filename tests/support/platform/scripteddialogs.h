@@ -2,7 +2,7 @@
 // so a test can assert the exact texts. An unanswered question cancels (and is recorded).
 #pragma once
 
-#include "dialogs.h"
+#include "platform/dialogs.h"
 
 #include <QString>
 #include <QStringList>
