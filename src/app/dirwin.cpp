@@ -3,8 +3,8 @@
 
 #include "app/dpiscale.h"
 #include "app/mainwin.h"
+#include "app/microdataedits.h"
 #include "catalogue/diroptions.h"
-#include "formatting/itemmicrodata.h"
 #include "platform/dialogs.h"
 #include "platform/errorguard.h"
 #include "platform/exceptions.h"
@@ -275,9 +275,5 @@ void TDirFrm::cbMicrodataClick() {
 }
 
 void TDirFrm::ToggleItemMicrodata() {
-    QString before = eBeforeItem->text();
-    QString after = eAfterItem->text();
-    ::ToggleItemMicrodata(cbMicrodata->isChecked(), before, after);
-    eBeforeItem->setText(before);
-    eAfterItem->setText(after);
+    ToggleItemMicrodataEdits(cbMicrodata->isChecked(), eBeforeItem, eAfterItem);
 }

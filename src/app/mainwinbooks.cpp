@@ -3,13 +3,13 @@
 #include "mainwin.h"
 
 #include "app/fullrichedit.h"
+#include "app/microdataedits.h"
 #include "app/registrysettings.h"
 #include "app/textviews.h"
 #include "catalogue/bookfile.h"
 #include "catalogue/bookversion.h"
 #include "catalogue/cataloguenotices.h"
 #include "catalogue/diroptions.h"
-#include "formatting/itemmicrodata.h"
 #include "formatting/liveviews.h"
 #include "platform/dialogs.h"
 #include "platform/fileops.h"
@@ -84,6 +84,13 @@ void TmainFrm::SetEditorValues(const TBookEditorValues& v) {
     eTranslator->setText(v.Translator);
     eOriginalTitle->setText(v.OriginalTitle);
     ePrice->setText(v.Price);
+    // A loaded value shows from its start, as a long author list is read from the left.
+    for (QLineEdit* e :
+         {eAuthor,           eYearWritten, eTitle,         eSubTitle,    eEdition, eSeries,
+          eSeriesPos,        ePublisher,   ePrintedWhere,  eYearPrinted, eISBN,    eNumPages,
+          eCategory,         eBookType,    eBinding,       eLevel,       eRating,  eLanguage,
+          eOriginalLanguage, eTranslator,  eOriginalTitle, ePrice})
+        e->setCursorPosition(0);
 }
 
 void TmainFrm::SaveBookFile() {
@@ -145,11 +152,7 @@ void TmainFrm::cbMicrodataClick() {
 }
 
 void TmainFrm::ToggleItemMicrodata() {
-    QString before = eBeforeItem->text();
-    QString after = eAfterItem->text();
-    ::ToggleItemMicrodata(cbMicrodata->isChecked(), before, after);
-    eBeforeItem->setText(before);
-    eAfterItem->setText(after);
+    ToggleItemMicrodataEdits(cbMicrodata->isChecked(), eBeforeItem, eAfterItem);
 }
 
 // --- The catalogue ---

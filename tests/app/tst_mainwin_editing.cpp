@@ -71,6 +71,9 @@ void TestMainWinEditing::selectingOpensAndWritesBack() {
     QVERIFY(a.contains(QStringLiteral("Title=Alpha Two & More\r\n")));
     QVERIFY(a.contains(QStringLiteral("Created by=Tarvisco Folianto\r\n")));
     QCOMPARE(w->eAuthor->text(), QStringLiteral("Bo Author"));
+    // Every loaded value shows from its start, also in an edit that was typed into.
+    QCOMPARE(w->eTitle->cursorPosition(), 0);
+    QCOMPARE(w->eAuthor->cursorPosition(), 0);
     QVERIFY(fx.errors().isEmpty());
 }
 
