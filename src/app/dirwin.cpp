@@ -3,7 +3,7 @@
 
 #include "app/dpiscale.h"
 #include "app/mainwin.h"
-#include "app/microdataedits.h"
+#include "app/reportoptioncontrols.h"
 #include "catalogue/diroptions.h"
 #include "platform/dialogs.h"
 #include "platform/errorguard.h"
@@ -204,36 +204,13 @@ void TDirFrm::FormShow() {
     cbFormats->clear();
     for (int i = 0; i < m_main.eFormat->count(); ++i)
         cbFormats->addItem(m_main.eFormat->itemText(i));
-    cbFormats->setEditText(m_main.eFormat->currentText());
 
-    eBeforeItem->setText(m_main.eBeforeItem->text());
-    eAfterItem->setText(m_main.eAfterItem->text());
-    eBeforeReport->setText(m_main.eBeforeReport->text());
-    eAfterReport->setText(m_main.eAfterReport->text());
-    cbMicrodata->setChecked(m_main.cbMicrodata->isChecked()); // a change runs the toggle
-    cbUseLangForTitle->setChecked(m_main.cbUseLangForTitle->isChecked());
-    eDefLang->setText(m_main.eDefLang->text());
-
-    TDirectoryOptions current;
-    current.Format = cbFormats->currentText();
-    current.BeforeItem = eBeforeItem->text();
-    current.AfterItem = eAfterItem->text();
-    current.BeforeReport = eBeforeReport->text();
-    current.AfterReport = eAfterReport->text();
-    current.Microdata = cbMicrodata->isChecked();
-    current.UseLangForTitle = cbUseLangForTitle->isChecked();
-    current.DefaultLang = eDefLang->text();
-    const auto o = ReadDirectoryOptionsForDialog(dir, current);
+    const TReportOptionControls controls = ReportOptionControls();
+    controls.Set(m_main.ReportOptionControls().Get());
+    const auto o = ReadDirectoryOptionsForDialog(dir, controls.Get());
     if (!o)
         return;
-    cbFormats->setEditText(o->Format);
-    eBeforeItem->setText(o->BeforeItem);
-    eAfterItem->setText(o->AfterItem);
-    eBeforeReport->setText(o->BeforeReport);
-    eAfterReport->setText(o->AfterReport);
-    cbMicrodata->setChecked(o->Microdata); // a change runs the toggle on the texts just read
-    cbUseLangForTitle->setChecked(o->UseLangForTitle);
-    eDefLang->setText(o->DefaultLang);
+    controls.Set(*o); // a change of the microdata box runs the toggle on the texts just read
 
     lblRemove->setVisible(true);
     setFixedHeight(height() + 2 * lblRemove->height());
@@ -242,16 +219,7 @@ void TDirFrm::FormShow() {
 void TDirFrm::FormClose(int modalResult) {
     if (modalResult != QDialog::Accepted)
         return;
-    TDirectoryOptions o;
-    o.Format = cbFormats->currentText();
-    o.BeforeItem = eBeforeItem->text();
-    o.AfterItem = eAfterItem->text();
-    o.BeforeReport = eBeforeReport->text();
-    o.AfterReport = eAfterReport->text();
-    o.Microdata = cbMicrodata->isChecked();
-    o.UseLangForTitle = cbUseLangForTitle->isChecked();
-    o.DefaultLang = eDefLang->text();
-    WriteDirectoryOptions(m_main.FCatalogueDir, o);
+    WriteDirectoryOptions(m_main.FCatalogueDir, ReportOptionControls().Get());
 }
 
 void TDirFrm::lblCurDirLinkClick(TLinkLabel*, const QString& link, TSysLinkType linkType) {
@@ -275,5 +243,10 @@ void TDirFrm::cbMicrodataClick() {
 }
 
 void TDirFrm::ToggleItemMicrodata() {
-    ToggleItemMicrodataEdits(cbMicrodata->isChecked(), eBeforeItem, eAfterItem);
+    ReportOptionControls().ToggleItemMicrodata();
+}
+
+TReportOptionControls TDirFrm::ReportOptionControls() const {
+    return {cbFormats,    eBeforeItem, eAfterItem,        eBeforeReport,
+            eAfterReport, cbMicrodata, cbUseLangForTitle, eDefLang};
 }

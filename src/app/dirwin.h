@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <functional>
 
+struct TReportOptionControls;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -54,6 +55,8 @@ public:
     void lblCurDirLinkClick(TLinkLabel* sender, const QString& link, TSysLinkType linkType);
     void cbMicrodataClick();
     void ToggleItemMicrodata();
+    // The report-option controls as one value.
+    TReportOptionControls ReportOptionControls() const;
 
 protected:
     void showEvent(QShowEvent* e) override;

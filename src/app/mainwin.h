@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <vector>
 
+struct TReportOptionControls;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -140,6 +141,8 @@ public:
     void cbIsTranslationClick();
     void cbMicrodataClick();
     void ToggleItemMicrodata();
+    // The report-option controls as one value.
+    TReportOptionControls ReportOptionControls() const;
     void ApplicationEvents1Hint(const QString& hint);
 
     // --- Catalogue, books and views ---

@@ -3,8 +3,8 @@
 #include "mainwin.h"
 
 #include "app/fullrichedit.h"
-#include "app/microdataedits.h"
 #include "app/registrysettings.h"
+#include "app/reportoptioncontrols.h"
 #include "app/textviews.h"
 #include "catalogue/bookfile.h"
 #include "catalogue/bookversion.h"
@@ -151,8 +151,13 @@ void TmainFrm::cbMicrodataClick() {
     ToggleItemMicrodata();
 }
 
+TReportOptionControls TmainFrm::ReportOptionControls() const {
+    return {eFormat,      eBeforeItem, eAfterItem,        eBeforeReport,
+            eAfterReport, cbMicrodata, cbUseLangForTitle, eDefLang};
+}
+
 void TmainFrm::ToggleItemMicrodata() {
-    ToggleItemMicrodataEdits(cbMicrodata->isChecked(), eBeforeItem, eAfterItem);
+    ReportOptionControls().ToggleItemMicrodata();
 }
 
 // --- The catalogue ---
@@ -171,25 +176,9 @@ void TmainFrm::LoadCatalogue() {
     }
     StatusPanel0->setText(BookCountText(lbBooks->count()));
 
-    TDirectoryOptions current;
-    current.Format = eFormat->currentText();
-    current.BeforeItem = eBeforeItem->text();
-    current.AfterItem = eAfterItem->text();
-    current.BeforeReport = eBeforeReport->text();
-    current.AfterReport = eAfterReport->text();
-    current.Microdata = cbMicrodata->isChecked();
-    current.UseLangForTitle = cbUseLangForTitle->isChecked();
-    current.DefaultLang = eDefLang->text();
-    if (const auto o = ReadDirectoryOptionsForCatalogue(FCatalogueDir, current)) {
-        eFormat->setEditText(o->Format);
-        eBeforeItem->setText(o->BeforeItem);
-        eAfterItem->setText(o->AfterItem);
-        eBeforeReport->setText(o->BeforeReport);
-        eAfterReport->setText(o->AfterReport);
-        cbMicrodata->setChecked(o->Microdata); // a change runs the microdata toggle
-        cbUseLangForTitle->setChecked(o->UseLangForTitle);
-        eDefLang->setText(o->DefaultLang);
-    }
+    const TReportOptionControls controls = ReportOptionControls();
+    if (const auto o = ReadDirectoryOptionsForCatalogue(FCatalogueDir, controls.Get()))
+        controls.Set(*o); // a change of the microdata box runs the toggle
 
     if (CatalogueHasVersion10Books()) {
         IDialogs& d = m_services.dialogs;
