@@ -64,4 +64,9 @@ public:
 
     // The recorded errors' messages, in order.
     QStringList Errors() const;
+
+private:
+    // Records a box as shown and returns the record, for the fields of its kind.
+    Shown& Record(QWidget* parent, const char* kind, const QString& caption = QString(),
+                  const QString& text = QString());
 };
