@@ -71,7 +71,7 @@ QString TZoomControl::LabelHint() {
 }
 
 void TZoomControl::guarded(const std::function<void()>& body) {
-    RunGuarded(m_dialogs, body);
+    RunGuarded(m_dialogs, window(), body); // its boxes belong to the window it stands in
 }
 
 // --- Properties ---
@@ -174,7 +174,7 @@ void TZoomControl::ZoomIn(int32_t amount) {
 
 bool TZoomControl::AskZoomLevel() {
     QString value = QString::number(FZoomLevel);
-    if (!m_dialogs.InputQuery(QStringLiteral("Zoom"),
+    if (!m_dialogs.InputQuery(window(), QStringLiteral("Zoom"),
                               QStringLiteral("Please enter the new zoom level."), value))
         return false;
     SetZoomLevel(StrToInt(value));

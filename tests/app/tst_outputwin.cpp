@@ -287,6 +287,14 @@ void TestOutputWin::closeKeepsTextSizeAndZoom() {
     QCOMPARE(fx.w->size(), QSize(500, 260));
     QCOMPARE(fx.w->ZoomControl1->ZoomLevel(), 250);
     QCOMPARE(fx.w->reOutput->font().pointSize(), 20);
+    // The custom level box, and the error of a level that is not a number, belong to the
+    // report window.
+    fx.dialogs.inputAnswers.push_back({true, QStringLiteral("x")});
+    QTest::mouseClick(fx.w->ZoomControl1, Qt::RightButton, {}, QPoint(20, 20));
+    QCOMPARE(fx.dialogs.shown.size(), size_t(2));
+    QCOMPARE(fx.dialogs.shown[0].parent, fx.w);
+    QCOMPARE(fx.dialogs.shown[1].parent, fx.w);
+    QCOMPARE(fx.w->ZoomControl1->ZoomLevel(), 250);
     // New text keeps the size the level gave.
     fx.w->SetOutputLines({"three"});
     QCOMPARE(fx.w->reOutput->document()->defaultFont().pointSize(), 20);
