@@ -2,6 +2,7 @@
 #include "outputwin.h"
 
 #include "app/reporticons.h"
+#include "app/textviews.h"
 #include "app/zoomcontrol.h"
 #include "formatting/report.h"
 #include "platform/clipboard.h"
@@ -199,25 +200,7 @@ void ToutputFrm::SetOutputLines(const QStringList& lines) {
     doc->setDocumentMargin(reOutput->document()->documentMargin());
     QTextCursor c(doc);
     c.beginEditBlock();
-    c.setBlockFormat(m_paragraph);
-    bool first = true;
-    for (const QString& line : lines) {
-        qsizetype start = 0;
-        const qsizetype n = line.size();
-        for (;;) {
-            qsizetype end = start;
-            while (end < n && line[end] != u'\r' && line[end] != u'\n')
-                ++end;
-            if (!first)
-                c.insertBlock(m_paragraph);
-            first = false;
-            if (end > start)
-                c.insertText(line.mid(start, end - start));
-            if (end >= n)
-                break;
-            start = end + (line[end] == u'\r' && end + 1 < n && line[end + 1] == u'\n' ? 2 : 1);
-        }
-    }
+    InsertParagraphs(c, lines, m_paragraph);
     c.endEditBlock();
     reOutput->setDocument(doc);
     reOutput->moveCursor(QTextCursor::Start);

@@ -6,6 +6,30 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+void InsertParagraphs(QTextCursor& c, const QStringList& paragraphs,
+                      const QTextBlockFormat& format) {
+    c.setBlockFormat(format);
+    bool first = true;
+    for (const QString& paragraph : paragraphs) {
+        qsizetype start = 0;
+        const qsizetype n = paragraph.size();
+        for (;;) {
+            qsizetype end = start;
+            while (end < n && paragraph[end] != u'\r' && paragraph[end] != u'\n')
+                ++end;
+            if (!first)
+                c.insertBlock(format);
+            first = false;
+            if (end > start)
+                c.insertText(paragraph.mid(start, end - start));
+            if (end >= n)
+                break;
+            start = end +
+                    (paragraph[end] == u'\r' && end + 1 < n && paragraph[end + 1] == u'\n' ? 2 : 1);
+        }
+    }
+}
+
 void SetHangingParagraphs(QTextEdit* edit, const QStringList& paragraphs) {
     const qreal indent = 10.0 * edit->logicalDpiX() / 72.0; // 10 points
     QTextBlockFormat format;
@@ -16,14 +40,7 @@ void SetHangingParagraphs(QTextEdit* edit, const QStringList& paragraphs) {
     c.beginEditBlock();
     c.select(QTextCursor::Document);
     c.removeSelectedText();
-    c.setBlockFormat(format);
     c.setCharFormat(QTextCharFormat());
-    for (qsizetype i = 0; i < paragraphs.size(); ++i) {
-        if (i > 0)
-            c.insertBlock(format);
-        QString text = paragraphs[i];
-        text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
-        c.insertText(text);
-    }
+    InsertParagraphs(c, paragraphs, format);
     c.endEditBlock();
 }
