@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 books=${1:-10000}
 rounds=${2:-5}
-build=build
+build=${BUILD_DIR:-build}
 work=$(mktemp -d "${TMPDIR:-/tmp}/kestrune-bench.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 

@@ -2,4 +2,4 @@
 # Language tag lookups: the table against scanning the registry text at every call.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build/bench/bench_langs
+"${BUILD_DIR:-build}/bench/bench_langs"

@@ -3,6 +3,7 @@
 # Arguments are CMake options (for example -DFOLIANTO_BENCH=OFF); with any, the build is
 # configured again, so that a changed option is applied. The options stay in build/ for
 # later runs. Configuration messages go to build/configure.log and are shown when it fails.
+# BUILD_TARGETS (names separated by blanks) builds only those targets, and what they need.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -14,4 +15,5 @@ if [ ! -f build/build.ninja ] || [ $# -gt 0 ]; then
         exit 1
     fi
 fi
-cmake --build build
+# shellcheck disable=SC2086 # the targets are meant to split at blanks
+cmake --build build ${BUILD_TARGETS:+--target $BUILD_TARGETS}

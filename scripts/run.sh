@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds everything and starts Folianto; arguments go to the program (a ".book" file).
+# Builds the two programs (not the tests and benchmarks, which scripts/test.sh builds) and
+# starts Folianto; arguments go to the program (a ".book" file).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/build.sh
+BUILD_TARGETS="folianto kestrune" bash scripts/build.sh
 exec build/src/folianto "$@"
