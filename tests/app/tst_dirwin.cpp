@@ -18,6 +18,7 @@
 #include <QUrl>
 #include <cstring>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -94,6 +95,7 @@ private slots:
     void folderLinkShowsThePathAsItIs();
     void removal();
     void removalFailure();
+    void removalKeepsAReadOnlyFile();
     void writeFailureKeepsTheDialogOpen();
     void unreadableFileKeepsTheDialogClosed();
 };
@@ -386,6 +388,24 @@ void TestDirWin::removalFailure() {
         d.lblRemove->OnLinkClick(d.lblRemove, QStringLiteral("Remove"), TSysLinkType::ID);
         QCOMPARE(fx.dialogs.shown.size(), size_t(1));
     }));
+}
+
+// A read-only file is kept, as Delete keeps a read-only book, also for root.
+void TestDirWin::removalKeepsAReadOnlyFile() {
+    TWindowFixture fx;
+    auto w = fx.make();
+    fx.writeFile(kOpts, "[Report]\r\n");
+    const QByteArray native = QFile::encodeName(fx.path(kOpts));
+    QCOMPARE(::chmod(native.constData(), 0444), 0);
+    QVERIFY(InDialogRan<TDirFrm>(*w->aDirOptions, [&](TDirFrm& d) {
+        d.lblRemove->ClickLink(0);
+        QVERIFY(d.isVisible());
+        QCOMPARE(fx.dialogs.shown.size(), size_t(1));
+        QCOMPARE(fx.dialogs.shown[0].text,
+                 QStringLiteral("Could not remove file.\r\n\r\nPermission denied"));
+    }));
+    QVERIFY(QFile::exists(fx.path(kOpts)));
+    ::chmod(native.constData(), 0644);
 }
 
 void TestDirWin::writeFailureKeepsTheDialogOpen() {
