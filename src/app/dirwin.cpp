@@ -196,10 +196,11 @@ void TDirFrm::done(int result) {
 
 void TDirFrm::FormShow() {
     const QString dir = m_main.FCatalogueDir;
-    // The folder as a file URL, so that the shell opens it; the link shows the path as it is.
+    // The folder as a file URL, so that the shell opens it; the link shows the path as it is,
+    // whatever its folders are named.
     const QString url = QUrl::fromLocalFile(dir).toString(QUrl::FullyEncoded);
-    lblCurDir->SetCaption(QStringLiteral("<a href=\"") + url + QStringLiteral("\">") + dir +
-                          QStringLiteral("</a>"));
+    lblCurDir->SetCaption(QStringLiteral("<a href=\"") + LinkCaptionText(url) +
+                          QStringLiteral("\">") + LinkCaptionText(dir) + QStringLiteral("</a>"));
 
     cbFormats->clear();
     for (int i = 0; i < m_main.eFormat->count(); ++i)

@@ -3,6 +3,34 @@
 
 #include <QRegularExpression>
 
+namespace {
+
+// The plain text of a stretch of caption markup: the entities that LinkCaptionText writes
+// are read back, in one pass, so that "&amp;lt;" stays the text "&lt;".
+QString plainOf(const QString& markup) {
+    static const QRegularExpression entity(QStringLiteral("&(lt|gt|amp|quot);"));
+    QString plain;
+    qsizetype last = 0;
+    auto it = entity.globalMatch(markup);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        plain += markup.mid(last, m.capturedStart() - last);
+        const QString name = m.captured(1);
+        plain += name == QLatin1String("lt")    ? u'<'
+                 : name == QLatin1String("gt")  ? u'>'
+                 : name == QLatin1String("amp") ? u'&'
+                                                : u'"';
+        last = m.capturedEnd();
+    }
+    return plain + markup.mid(last);
+}
+
+} // namespace
+
+QString LinkCaptionText(const QString& plain) {
+    return plain.toHtmlEscaped();
+}
+
 TLinkLabel::TLinkLabel(QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::RichText);
     setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
@@ -27,23 +55,23 @@ void TLinkLabel::SetCaption(const QString& markup) {
     auto it = anchor.globalMatch(markup);
     while (it.hasNext()) {
         const auto m = it.next();
-        html += markup.mid(last, m.capturedStart() - last).toHtmlEscaped();
+        html += plainOf(markup.mid(last, m.capturedStart() - last)).toHtmlEscaped();
         Link link;
         auto a = attr.globalMatch(m.captured(1));
         while (a.hasNext()) {
             const auto am = a.next();
             if (am.captured(1).compare(QLatin1String("id"), Qt::CaseInsensitive) == 0)
-                link.id = am.captured(2);
+                link.id = plainOf(am.captured(2));
             else if (am.captured(1).compare(QLatin1String("href"), Qt::CaseInsensitive) == 0)
-                link.href = am.captured(2);
+                link.href = plainOf(am.captured(2));
         }
         html += QStringLiteral("<a href=\"#%1\">%2</a>")
                     .arg(m_links.size())
-                    .arg(m.captured(2).toHtmlEscaped());
+                    .arg(plainOf(m.captured(2)).toHtmlEscaped());
         m_links.append(link);
         last = m.capturedEnd();
     }
-    html += markup.mid(last).toHtmlEscaped();
+    html += plainOf(markup.mid(last)).toHtmlEscaped();
     setText(html);
 }
 

@@ -26,3 +26,8 @@ private:
     QString m_caption;
     QList<Link> m_links;
 };
+
+// The caption markup that shows a plain text as it is: every character that the markup would
+// take for part of a tag or an entity is written as an entity, so that a folder or a file name
+// never turns into a link.
+QString LinkCaptionText(const QString& plain);

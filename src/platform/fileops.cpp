@@ -46,6 +46,14 @@ bool copyContent(int in, int out) {
     }
 }
 
+// A read-only file (IsReadOnlyFileMode) is kept, as the system's own delete keeps it: the
+// folder's permissions alone would let root delete it.
+bool isReadOnlyFile(const QByteArray& native) {
+    struct stat st;
+    return ::lstat(native.constData(), &st) == 0 && S_ISREG(st.st_mode) &&
+           IsReadOnlyFileMode(st.st_mode);
+}
+
 } // namespace
 
 QString IncludeTrailingPathDelimiter(const QString& path) {
@@ -120,10 +128,7 @@ bool CopyFileNoReplace(const QString& fromPath, const QString& toPath) {
 
 bool DeleteFile(const QString& path) {
     const QByteArray native = NativeFileName(path);
-    // The folder's permissions alone would let root delete a read-only file.
-    struct stat st;
-    if (::lstat(native.constData(), &st) == 0 && S_ISREG(st.st_mode) &&
-        IsReadOnlyFileMode(st.st_mode))
+    if (isReadOnlyFile(native))
         return false;
     return ::unlink(native.constData()) == 0;
 }
@@ -135,6 +140,8 @@ int RemoveFile(const QString& path) {
         return errno;
     if (S_ISDIR(st.st_mode))
         return EISDIR;
+    if (isReadOnlyFile(native))
+        return EACCES;
     if (::unlink(native.constData()) != 0)
         return errno;
     return 0;

@@ -35,5 +35,5 @@ bool CopyFileNoReplace(const QString& from, const QString& to);
 bool DeleteFile(const QString& path);
 
 // Removes whatever is not a folder under the path; 0, or the system's error code (EISDIR for
-// a folder).
+// a folder, EACCES for a read-only file, as DeleteFile refuses it).
 int RemoveFile(const QString& path);

@@ -13,9 +13,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QUrl>
 #include <cstring>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -29,6 +32,27 @@ QLabel* labelFor(const QWidget* dialog, const QWidget* buddy) {
         if (l->buddy() == buddy)
             return l;
     return nullptr;
+}
+
+struct TShownLink {
+    QString href, text;
+};
+
+// The links a label shows, each with its visible text, as its rendered text holds them.
+QList<TShownLink> shownLinks(const QLabel* label) {
+    QTextDocument doc;
+    doc.setHtml(label->text());
+    QList<TShownLink> links;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            if (!f.isAnchor())
+                continue;
+            if (links.isEmpty() || links.last().href != f.anchorHref())
+                links.append({f.anchorHref(), QString()});
+            links.last().text += it.fragment().text();
+        }
+    return links;
 }
 
 // A socket bound at the path: a file system entry that exists and cannot be opened for reading.
@@ -67,8 +91,11 @@ private slots:
     void okKeepsOtherSectionsOfTheFile();
     void cancelWritesNothing();
     void folderLink();
+    void folderLinkShowsThePathAsItIs_data();
+    void folderLinkShowsThePathAsItIs();
     void removal();
     void removalFailure();
+    void removalKeepsAReadOnlyFile();
     void writeFailureKeepsTheDialogOpen();
     void unreadableFileKeepsTheDialogClosed();
 };
@@ -286,6 +313,40 @@ void TestDirWin::folderLink() {
     }));
 }
 
+void TestDirWin::folderLinkShowsThePathAsItIs_data() {
+    QTest::addColumn<QString>("folders");
+    QTest::newRow("markup") << QStringLiteral("p</a><a id=\"remove\">z</a>");
+    QTest::newRow("entities") << QStringLiteral("a&amp;b &lt;c&gt; \"q\"");
+}
+
+// Whatever the folders are named, the dialog shows one link, the folder's, and no link of
+// it can reach the remove handler.
+void TestDirWin::folderLinkShowsThePathAsItIs() {
+    QFETCH(QString, folders);
+    TWindowFixture fx;
+    auto w = fx.make();
+    const QString dir = fx.tmp.filePath(folders) + u'/';
+    QVERIFY(QDir().mkpath(dir));
+    w->FCatalogueDir = fx.catalogue = dir;
+    fx.writeFile(kOpts, "[Report]\r\n");
+    QVERIFY(InDialogRan<TDirFrm>(*w->aDirOptions, [&](TDirFrm& d) {
+        const QList<TShownLink> links = shownLinks(d.lblCurDir);
+        QCOMPARE(links.size(), 1);
+        QCOMPARE(links[0].text, dir);
+        for (const TShownLink& link : links)
+            emit d.lblCurDir->linkActivated(link.href);
+        QVERIFY(d.isVisible());
+        QVERIFY(QFile::exists(fx.path(kOpts)));
+        QCOMPARE(fx.shell.opened.size(), 1);
+        QCOMPARE(QUrl(fx.shell.opened[0]).toLocalFile(), dir);
+        // The remove link is the one way to the file.
+        QCOMPARE(shownLinks(d.lblRemove).size(), 1);
+        emit d.lblRemove->linkActivated(shownLinks(d.lblRemove)[0].href);
+        QVERIFY(!d.isVisible());
+    }));
+    QVERIFY(!QFile::exists(fx.path(kOpts)));
+}
+
 void TestDirWin::removal() {
     TWindowFixture fx;
     auto w = fx.make();
@@ -327,6 +388,24 @@ void TestDirWin::removalFailure() {
         d.lblRemove->OnLinkClick(d.lblRemove, QStringLiteral("Remove"), TSysLinkType::ID);
         QCOMPARE(fx.dialogs.shown.size(), size_t(1));
     }));
+}
+
+// A read-only file is kept, as Delete keeps a read-only book, also for root.
+void TestDirWin::removalKeepsAReadOnlyFile() {
+    TWindowFixture fx;
+    auto w = fx.make();
+    fx.writeFile(kOpts, "[Report]\r\n");
+    const QByteArray native = QFile::encodeName(fx.path(kOpts));
+    QCOMPARE(::chmod(native.constData(), 0444), 0);
+    QVERIFY(InDialogRan<TDirFrm>(*w->aDirOptions, [&](TDirFrm& d) {
+        d.lblRemove->ClickLink(0);
+        QVERIFY(d.isVisible());
+        QCOMPARE(fx.dialogs.shown.size(), size_t(1));
+        QCOMPARE(fx.dialogs.shown[0].text,
+                 QStringLiteral("Could not remove file.\r\n\r\nPermission denied"));
+    }));
+    QVERIFY(QFile::exists(fx.path(kOpts)));
+    ::chmod(native.constData(), 0644);
 }
 
 void TestDirWin::writeFailureKeepsTheDialogOpen() {

@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QThread>
 #include <QTimer>
 #include <functional>
@@ -47,6 +48,26 @@ QPushButton* acceptButton(QFileDialog* d) {
         if (d->findChild<QDialogButtonBox*>()->buttonRole(b) == QDialogButtonBox::AcceptRole)
             return qobject_cast<QPushButton*>(b);
     return nullptr;
+}
+
+// What a label shows: its text, or the text that its markup renders.
+QString shownText(const QLabel* label) {
+    const bool rich = label->textFormat() == Qt::RichText ||
+                      (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+    if (!rich)
+        return label->text();
+    QTextDocument doc;
+    doc.setHtml(label->text());
+    return doc.toPlainText();
+}
+
+// What every label of the modal dialog of type D shows, as soon as it is up; then closes it.
+template <class D> void recordShownTexts(QStringList& shown) {
+    whenModal<D>([&shown](D* d) {
+        for (const QLabel* label : d->template findChildren<QLabel*>())
+            shown.append(shownText(label));
+        d->reject();
+    });
 }
 
 struct QtDialogs : ::testing::Test {
@@ -133,4 +154,36 @@ TEST_F(QtDialogs, TaskDialogLinkErrorsReachTheErrorBox) {
     dialogs.TaskDialog(spec);
     EXPECT_EQ(errorText.toStdString(), "The link went nowhere.");
     EXPECT_TRUE(dialogStaysUp);
+}
+
+// A name in a box shows as the name, whichever part of the box it stands in: no part of it is
+// taken for markup.
+TEST_F(QtDialogs, NamesShowAsTheyAre) {
+    const QString name = QStringLiteral("<b>Vol</b> 1 & <a href=\"x\">2</a> &amp;");
+    const auto expectShown = [&](const QStringList& shown, const QString& text) {
+        EXPECT_TRUE(shown.contains(text)) << shown.join(u'|').toStdString();
+    };
+
+    TTaskDialogSpec spec;
+    spec.caption = QStringLiteral("Tarvisco Folianto");
+    spec.title = name;
+    spec.text = name;
+    spec.expandedText = name;
+    spec.footerText = name;
+    QStringList shown;
+    recordShownTexts<QDialog>(shown);
+    dialogs.TaskDialog(spec);
+    ASSERT_EQ(shown.count(name), 4) << shown.join(u'|').toStdString();
+
+    for (const bool error : {false, true}) {
+        QStringList boxShown;
+        recordShownTexts<QMessageBox>(boxShown);
+        const QString text = QStringLiteral("The file ") + name + QStringLiteral(" was not found.");
+        if (error)
+            dialogs.ShowError(QStringLiteral("Tarvisco Folianto"), text);
+        else
+            dialogs.MessageBox(QStringLiteral("Tarvisco Folianto"), text, TMsgIcon::Error,
+                               TMsgButtons::Ok);
+        expectShown(boxShown, text);
+    }
 }

@@ -75,6 +75,16 @@ void presetName(QFileDialog& d, const QString& fileName) {
         d.selectFile(fileName);
 }
 
+// A message box shows its text as it is, as the system's own box does: a name or a path in it
+// is never read as markup.
+QMessageBox::StandardButton execPlainBox(QMessageBox::Icon icon, const QString& caption,
+                                         const QString& text, QMessageBox::StandardButtons buttons,
+                                         QWidget* parent) {
+    QMessageBox box(icon, caption, text, buttons, parent);
+    box.setTextFormat(Qt::PlainText);
+    return QMessageBox::StandardButton(box.exec());
+}
+
 } // namespace
 
 QWidget* TQtDialogs::owner(QWidget* parent) const {
@@ -89,8 +99,7 @@ bool TQtDialogs::UseTaskDialogs() const {
 
 TModalResult TQtDialogs::MessageBox(QWidget* parent, const QString& caption, const QString& text,
                                     TMsgIcon icon, TMsgButtons buttons) {
-    QMessageBox box(qtIcon(icon), caption, text, qtButtons(buttons), owner(parent));
-    return fromQt(box.exec());
+    return fromQt(execPlainBox(qtIcon(icon), caption, text, qtButtons(buttons), owner(parent)));
 }
 
 int TQtDialogs::TaskDialog(QWidget* parent, const TTaskDialogSpec& spec) {
@@ -155,8 +164,9 @@ QString TQtDialogs::SaveFile(QWidget* parent, const TFileDialogSpec& spec) {
             return file;
         // Like the open dialog's own check: a name in a folder that is not there is refused
         // here, and the dialog comes back.
-        QMessageBox::warning(&d, d.windowTitle(),
-                             QStringLiteral("The folder \"%1\" does not exist.").arg(folder));
+        execPlainBox(QMessageBox::Warning, d.windowTitle(),
+                     QStringLiteral("The folder \"%1\" does not exist.").arg(folder),
+                     QMessageBox::Ok, &d);
     }
 }
 
@@ -173,8 +183,7 @@ QString TQtDialogs::SelectFolder(QWidget* parent, const TFolderDialogSpec& spec)
 }
 
 void TQtDialogs::ShowError(QWidget* parent, const QString& caption, const QString& message) {
-    QMessageBox box(QMessageBox::Critical, caption, message, QMessageBox::Ok, owner(parent));
-    box.exec();
+    execPlainBox(QMessageBox::Critical, caption, message, QMessageBox::Ok, owner(parent));
 }
 
 bool TQtDialogs::PrintDialog(QWidget* parent, QPrinter& printer) {

@@ -118,6 +118,7 @@ int ExecQtTaskDialog(const TTaskDialogSpec& spec, QWidget* parent) {
     auto* texts = new QVBoxLayout;
     if (!spec.title.isEmpty()) {
         auto* title = new QLabel(spec.title);
+        title->setTextFormat(Qt::PlainText);
         QFont f = title->font();
         f.setPointSizeF(f.pointSizeF() * 1.25);
         f.setBold(true);
@@ -166,6 +167,7 @@ int ExecQtTaskDialog(const TTaskDialogSpec& spec, QWidget* parent) {
         expander->setCheckable(true);
         expander->setAutoRaise(true);
         auto* details = new QLabel(contentHtml(spec.expandedText, false));
+        details->setTextFormat(Qt::RichText);
         details->setWordWrap(true);
         details->setTextInteractionFlags(Qt::TextSelectableByMouse);
         details->setVisible(false);
@@ -179,6 +181,7 @@ int ExecQtTaskDialog(const TTaskDialogSpec& spec, QWidget* parent) {
     }
     if (!spec.footerText.isEmpty()) {
         auto* footer = new QLabel(spec.footerText);
+        footer->setTextFormat(Qt::PlainText);
         footer->setWordWrap(true);
         outer->addWidget(footer);
     }
