@@ -9,7 +9,6 @@
 #include "platform/inifile.h"
 #include "strings.h"
 
-
 namespace {
 
 // Qt's long time formats end in the zone ("t"); the stored text carries none. Quoted
