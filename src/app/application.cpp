@@ -3,6 +3,7 @@
 
 #include "app/mainwin.h"
 #include "platform/errorguard.h"
+#include "platform/filenames.h"
 #include "platform/qt/qtclipboard.h"
 #include "platform/qt/qtdialogs.h"
 #include "platform/qt/qtshell.h"
@@ -22,8 +23,9 @@ int RunApplication(int argc, char** argv) {
     TRegistryStore registry(TRegistryStore::DefaultFolder());
     TQtShell shell;
     TQtClipboard clipboard;
-    QStringList args = QApplication::arguments();
-    args.removeFirst();
+    // Taken from argv after the toolkit has removed its own options, by their bytes: the
+    // toolkit's own list decodes them, and a name that is not UTF-8 would be lost.
+    const QStringList args = CommandLineFromNative(argc, argv);
 
     TmainFrm mainFrm(TMainServices{dialogs, registry, shell, clipboard, args, QString()});
     dialogs.SetParentWidget(&mainFrm);

@@ -22,7 +22,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCursor>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -156,13 +155,17 @@ void TmainFrm::OpenCommandLineBook() {
     const QStringList& args = m_services.arguments;
     if (args.isEmpty())
         return;
-    const QFileInfo a(args.first());
-    if (!a.isFile() || a.suffix().compare(QLatin1String("book"), Qt::CaseInsensitive) != 0)
+    const QString a = args.first();
+    const QString name = a.mid(a.lastIndexOf(u'/') + 1);
+    if (!FileExists(a) || !name.endsWith(QLatin1String(".book"), Qt::CaseInsensitive))
         return;
-    FCatalogueDir = IncludeTrailingPathDelimiter(a.absolutePath());
+    const QString file = ExpandFileName(a);
+    FCatalogueDir = file.left(file.lastIndexOf(u'/') + 1);
     LoadCatalogue();
-    // The book of that very name, or else one whose name differs in letter case only.
-    const qsizetype i = IndexOfListedName(ListedNames(FEntries), a.completeBaseName());
+    // The book of that very name, or else one whose name differs in letter case only; the
+    // list shows names as FileNameForDisplay does.
+    const qsizetype i =
+        IndexOfListedName(ListedNames(FEntries), FileNameForDisplay(name.chopped(5)));
     if (i >= 0) {
         SelectBook(int(i));
         lbBooksClick();

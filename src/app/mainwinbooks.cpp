@@ -12,13 +12,13 @@
 #include "catalogue/diroptions.h"
 #include "formatting/liveviews.h"
 #include "platform/dialogs.h"
+#include "platform/filenames.h"
 #include "platform/fileops.h"
 #include "shared/tarviscocommon.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -163,7 +163,7 @@ void TmainFrm::ToggleItemMicrodata() {
 // --- The catalogue ---
 
 void TmainFrm::LoadCatalogue() {
-    eDir->setText(FCatalogueDir);
+    eDir->setText(FileNameForDisplay(FCatalogueDir));
     eDir->setCursorPosition(0); // the start of a long path stays in view
     {
         const QSignalBlocker block(lbBooks);
@@ -184,7 +184,8 @@ void TmainFrm::LoadCatalogue() {
         IDialogs& d = m_services.dialogs;
         const bool yes =
             d.UseTaskDialogs()
-                ? d.TaskDialog(UpgradeQuestionTaskDialog(FCatalogueDir)) == int(TModalResult::Yes)
+                ? d.TaskDialog(UpgradeQuestionTaskDialog(FileNameForDisplay(FCatalogueDir))) ==
+                      int(TModalResult::Yes)
                 : d.MessageBox(windowTitle(), UpgradeQuestionText(), TMsgIcon::Question,
                                TMsgButtons::YesNo) == TModalResult::Yes;
         if (yes)
@@ -209,9 +210,12 @@ void TmainFrm::eDirKeyDown(int key, Qt::KeyboardModifiers shift) {
         eDirRightButtonClick();
         return;
     }
+    // The edit shows the folder's name as FileNameForDisplay does; the name typed as shown
+    // leads back to the folder.
     const QString typed = eDir->text();
-    if (!typed.isEmpty() && QFileInfo(typed).isDir()) {
-        FCatalogueDir = IncludeTrailingPathDelimiter(typed);
+    const QString dir = typed.isEmpty() ? typed : PathFromDisplay(typed);
+    if (DirectoryExists(dir)) {
+        FCatalogueDir = IncludeTrailingPathDelimiter(dir);
         LoadCatalogue();
         return;
     }
@@ -220,7 +224,7 @@ void TmainFrm::eDirKeyDown(int key, Qt::KeyboardModifiers shift) {
         d.TaskDialog(MissingDirectoryTaskDialog(windowTitle(), typed));
     else
         d.MessageBox(windowTitle(), MissingDirectoryText(), TMsgIcon::Error, TMsgButtons::Ok);
-    eDir->setText(FCatalogueDir);
+    eDir->setText(FileNameForDisplay(FCatalogueDir));
 }
 
 void TmainFrm::eDirRightButtonClick() {

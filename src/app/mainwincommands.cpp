@@ -2,9 +2,9 @@
 // Popup Hints, and the update handlers that enable the book commands.
 #include "mainwin.h"
 
+#include "platform/fileops.h"
 #include "platform/shell.h"
 
-#include <QFileInfo>
 #include <QListWidget>
 #include <QStatusBar>
 #include <QToolTip>
@@ -78,9 +78,9 @@ void TmainFrm::aDuplicateUpdate() {
 }
 
 void TmainFrm::aCreateShelfUpdate() {
-    aCreateShelf->setEnabled(QFileInfo(FCatalogueDir).isDir());
+    aCreateShelf->setEnabled(DirectoryExists(FCatalogueDir));
 }
 
 void TmainFrm::aDirOptionsUpdate() {
-    aDirOptions->setEnabled(!FCatalogueDir.isEmpty() && QFileInfo(FCatalogueDir).isDir());
+    aDirOptions->setEnabled(!FCatalogueDir.isEmpty() && DirectoryExists(FCatalogueDir));
 }

@@ -3,11 +3,11 @@
 
 #include "catalogue/shelfwriter.h"
 #include "platform/dialogs.h"
+#include "platform/filenames.h"
 #include "platform/fileops.h"
 #include "shared/tarviscocommon.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QStatusBar>
 
 namespace {
@@ -51,11 +51,11 @@ void TmainFrm::aCreateShelfExecute() {
         if (chosen.isEmpty())
             return;
         const QString target = ShelfTargetName(chosen);
-        if (QFileInfo::exists(target) &&
+        if (PathExists(target) &&
             m_services.dialogs.MessageBox(
                 QStringLiteral("Confirm Save As"),
                 QStringLiteral("%1 already exists.\r\nDo you want to replace it?")
-                    .arg(QFileInfo(target).fileName()),
+                    .arg(FileNameForDisplay(target.mid(target.lastIndexOf(u'/') + 1))),
                 TMsgIcon::Warning, TMsgButtons::YesNo) != TModalResult::Yes)
             continue;
         WriteShelfFile(shelf, target);

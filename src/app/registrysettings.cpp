@@ -4,7 +4,6 @@
 #include "platform/fileops.h"
 #include "platform/format.h"
 
-#include <QFileInfo>
 #include <functional>
 
 QString DamagedRegistryNotice(const QString& setAside) {
@@ -91,7 +90,7 @@ QStringList ReadRegistrySettings(TRegistry& reg, const TSettingsDefaults& defaul
         if (present("Directory"))
             tryRead(errors, [&] {
                 const QString dir = reg.ReadString(QStringLiteral("Directory"));
-                if (!dir.isEmpty() && QFileInfo(dir).isDir())
+                if (!dir.isEmpty() && DirectoryExists(dir))
                     out.CatalogueDir = IncludeTrailingPathDelimiter(dir);
             });
         tryRead(errors, [&] { out.StoredFormat = reg.ReadString(QStringLiteral("Format")); });

@@ -9,8 +9,6 @@
 #include "platform/inifile.h"
 #include "strings.h"
 
-#include <QFileInfo>
-
 namespace {
 
 // Qt's long time formats end in the zone ("t"); the stored text carries none. Quoted
@@ -59,7 +57,7 @@ QString LastWrittenText(const QDateTime& now, const TLastWrittenFormat& format) 
 }
 
 QString BookIdOfPath(const QString& path) {
-    const QString name = FileNameForDisplay(QFileInfo(path).fileName());
+    const QString name = FileNameForDisplay(path.mid(path.lastIndexOf(u'/') + 1));
     const qsizetype dot = name.lastIndexOf(u'.');
     return dot < 0 ? name : name.left(dot);
 }

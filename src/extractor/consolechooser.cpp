@@ -1,8 +1,7 @@
 // The shelf-file and folder choice on the console.
 #include "consolechooser.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include "platform/fileops.h"
 
 namespace {
 
@@ -15,10 +14,16 @@ QString FilterDescriptions(const QString& filter) {
     return names.join(QStringLiteral(", "));
 }
 
-// A typed path relative to `base` (the current directory when empty), made absolute.
+// A typed path relative to `base` (the current directory when empty), made absolute. A path
+// typed as names are shown (FileNameForDisplay) leads to the entries it shows.
 QString AbsolutePath(const QString& typed, const QString& base) {
-    const QString path = base.isEmpty() ? typed : QDir(base).filePath(typed);
-    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    const QString path = base.isEmpty() || typed.startsWith(u'/')
+                             ? typed
+                             : IncludeTrailingPathDelimiter(base) + typed;
+    QString full = ExpandFileName(PathFromDisplay(path));
+    if (full.size() > 1 && full.endsWith(u'/'))
+        full.chop(1);
+    return full;
 }
 
 QString Quoted(const QString& text) {
@@ -51,8 +56,7 @@ QString TConsoleChooser::OpenFile(QWidget*, const TFileDialogSpec& spec) {
         if (answer.isEmpty())
             continue;
         const QString path = AbsolutePath(answer, spec.initialDir);
-        const QFileInfo info(path);
-        if (!spec.mustExist || info.isFile())
+        if (!spec.mustExist || FileExists(path))
             return path;
         m_console.WriteLine(QStringLiteral("There is no file ") + Quoted(path) + u'.');
     }
@@ -73,7 +77,7 @@ QString TConsoleChooser::SelectFolder(QWidget*, const TFolderDialogSpec& spec) {
         if (answer.isEmpty())
             continue;
         const QString path = AbsolutePath(answer, QString());
-        if (QFileInfo(path).isDir())
+        if (DirectoryExists(path))
             return path;
         m_console.WriteLine(QStringLiteral("There is no folder ") + Quoted(path) + u'.');
     }

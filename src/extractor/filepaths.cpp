@@ -3,8 +3,6 @@
 
 #include "shared/tarviscocommon.h"
 
-#include <QDir>
-
 namespace {
 constexpr QChar kDelimiter = u'/';
 }
@@ -24,7 +22,7 @@ QString ExtractFileExt(const QString& path) {
 }
 
 QString GetCurrentDir() {
-    return QDir::currentPath();
+    return CurrentDirectory();
 }
 
 bool IsPlainFileName(const QString& name) {

@@ -3,6 +3,7 @@
 #include "consolechooser.h"
 #include "displayplatform.h"
 #include "extractshelf.h"
+#include "platform/filenames.h"
 #include "platform/qt/qtdialogs.h"
 #include "platform/stdconsole.h"
 #include "shared/tarviscocommon.h"
@@ -17,10 +18,9 @@
 
 int main(int argc, char** argv) {
     InitTarviscoCommon();
-    // Taken before Qt sees the command line, which would otherwise eat its own options.
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+    // Taken before Qt sees the command line, which would otherwise eat its own options, and
+    // by their bytes, so that a shelf whose path is not UTF-8 opens.
+    const QStringList arguments = CommandLineFromNative(argc, argv);
     // A closed standard output becomes an input/output error of the run, not a silent end.
     std::signal(SIGPIPE, SIG_IGN);
 

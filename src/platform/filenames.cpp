@@ -22,3 +22,10 @@ QString FileNameForDisplay(const QString& name) {
 bool SameFileName(const QString& a, const QString& b) {
     return a == b;
 }
+
+QStringList CommandLineFromNative(int argc, const char* const* argv) {
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args.append(FileNameFromNative(argv[i]));
+    return args;
+}

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 
 // The text of a name (or path) as the file system holds it. Names are UTF-8 here, but a
 // catalogue copied from an older system may hold others (Latin-1, say): each byte that is not
@@ -23,3 +24,7 @@ QString FileNameForDisplay(const QString& name);
 // Whether two names or paths name the same entry as this file system compares names: code
 // unit for code unit, letter case included.
 bool SameFileName(const QString& a, const QString& b);
+
+// The arguments of a command line after the program's name, each kept by its bytes
+// (FileNameFromNative): a path named there reaches its entry also when it is not UTF-8.
+QStringList CommandLineFromNative(int argc, const char* const* argv);

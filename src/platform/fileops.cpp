@@ -4,6 +4,8 @@
 #include "filebytes.h"
 #include "filenames.h"
 
+#include <QStringList>
+
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
@@ -29,6 +31,33 @@ bool endsWithExtension(const char* name, size_t len, QLatin1StringView ext) {
         if (lower(e[i]) != lower(ext[qsizetype(i)].toLatin1()))
             return false;
     return true;
+}
+
+// Calls `each` with the name of every entry of the folder but "." and "..", as bytes; stops
+// when it returns true. False when the folder cannot be listed.
+template <class F> bool forEachEntry(const QString& folder, F each) {
+    const QByteArray path = NativeFileName(folder.isEmpty() ? QStringLiteral(".") : folder);
+    std::unique_ptr<DIR, int (*)(DIR*)> d(opendir(path.constData()), closedir);
+    if (!d)
+        return false;
+    while (const dirent* e = readdir(d.get()))
+        if (strcmp(e->d_name, ".") != 0 && strcmp(e->d_name, "..") != 0 &&
+            each(QByteArrayView(e->d_name, qsizetype(strlen(e->d_name)))))
+            break;
+    return true;
+}
+
+// The entry of the folder whose shown name is `shown`; empty when there is none.
+QString entryShownAs(const QString& folder, const QString& shown) {
+    QString found;
+    forEachEntry(folder, [&](QByteArrayView native) {
+        const QString name = FileNameFromNative(native);
+        if (FileNameForDisplay(name) != shown)
+            return false;
+        found = name;
+        return true;
+    });
+    return found;
 }
 
 bool copyContent(int in, int out) {
@@ -60,6 +89,55 @@ QString IncludeTrailingPathDelimiter(const QString& path) {
     return path.endsWith(u'/') ? path : path + u'/';
 }
 
+QString CurrentDirectory() {
+    std::vector<char> buf(4096);
+    while (!::getcwd(buf.data(), buf.size())) {
+        if (errno != ERANGE)
+            return QString();
+        buf.resize(buf.size() * 2);
+    }
+    return FileNameFromNative(buf.data());
+}
+
+QString ExpandFileName(const QString& path) {
+    const QString full = path.startsWith(u'/') ? path : CurrentDirectory() + u'/' + path;
+    QStringList parts;
+    for (const QString& part : full.split(u'/', Qt::SkipEmptyParts)) {
+        if (part == u"..") {
+            if (!parts.isEmpty())
+                parts.removeLast();
+        } else if (part != u".") {
+            parts.append(part);
+        }
+    }
+    const QString joined = u'/' + parts.join(u'/');
+    return path.endsWith(u'/') && parts.size() > 0 ? joined + u'/' : joined;
+}
+
+QString PathFromDisplay(const QString& shown) {
+    if (PathExists(shown))
+        return shown;
+    const QStringList parts = shown.split(u'/');
+    QString path;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (i > 0)
+            path += u'/';
+        const QString& part = parts[i];
+        if (part.isEmpty() || part == u"." || part == u".." || PathExists(path + part)) {
+            path += part;
+            continue;
+        }
+        const QString match = entryShownAs(path, part);
+        path += match.isEmpty() ? part : match;
+    }
+    return path;
+}
+
+bool PathExists(const QString& path) {
+    struct stat st;
+    return statOf(path, st);
+}
+
 bool DirectoryExists(const QString& path) {
     struct stat st;
     return statOf(path, st) && S_ISDIR(st.st_mode);
@@ -72,17 +150,24 @@ bool FileExists(const QString& path) {
 
 std::vector<QString> FindEntries(const QString& folder, QLatin1StringView extension) {
     std::vector<QString> names;
-    const QByteArray path = NativeFileName(folder.isEmpty() ? QStringLiteral(".") : folder);
-    std::unique_ptr<DIR, int (*)(DIR*)> d(opendir(path.constData()), closedir);
-    if (!d)
-        return names;
-    while (const dirent* e = readdir(d.get())) {
-        const size_t len = strlen(e->d_name);
+    forEachEntry(folder, [&](QByteArrayView native) {
         // Only names that match are decoded: a listing runs on every load of a catalogue.
-        if (endsWithExtension(e->d_name, len, extension) && strcmp(e->d_name, ".") != 0 &&
-            strcmp(e->d_name, "..") != 0)
-            names.push_back(FileNameFromNative(QByteArrayView(e->d_name, qsizetype(len))));
-    }
+        if (endsWithExtension(native.data(), size_t(native.size()), extension))
+            names.push_back(FileNameFromNative(native));
+        return false;
+    });
+    return names;
+}
+
+std::vector<QString> ListSubfolders(const QString& folder) {
+    std::vector<QString> names;
+    const QString dir = folder.isEmpty() ? folder : IncludeTrailingPathDelimiter(folder);
+    forEachEntry(folder, [&](QByteArrayView native) {
+        const QString name = FileNameFromNative(native);
+        if (!native.startsWith('.') && DirectoryExists(dir + name))
+            names.push_back(name);
+        return false;
+    });
     return names;
 }
 

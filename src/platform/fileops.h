@@ -10,6 +10,22 @@
 // relative).
 QString IncludeTrailingPathDelimiter(const QString& path);
 
+// The current folder as the system names it (FileNameFromNative), without a final delimiter.
+QString CurrentDirectory();
+
+// The path made absolute from the current folder, its "." and ".." parts and doubled
+// delimiters taken out by the text alone (links are not resolved); a final delimiter stays.
+QString ExpandFileName(const QString& path);
+
+// The path a shown path stands for (FileNameForDisplay shows the bytes of a name that is not
+// UTF-8 in the ANSI code page). Each part that names no entry as written is looked up in its
+// folder's listing by its shown form, so that "café" typed as shown reaches the entry
+// whose bytes are "caf" and E9; a part without such an entry stays as typed.
+QString PathFromDisplay(const QString& shown);
+
+// Whether the path names an entry of any kind (following links).
+bool PathExists(const QString& path);
+
 // Whether the path names a folder (following links).
 bool DirectoryExists(const QString& path);
 
@@ -21,6 +37,10 @@ bool FileExists(const QString& path);
 // folders, links, hidden ones). Each name keeps its bytes (FileNameFromNative). A folder that
 // does not exist or cannot be listed gives none.
 std::vector<QString> FindEntries(const QString& folder, QLatin1StringView extension);
+
+// The names of the folders directly in the folder (following links), each keeping its bytes,
+// in the order the folder lists them; hidden ones (a name starting with ".") are left out.
+std::vector<QString> ListSubfolders(const QString& folder);
 
 // Moves a file to a new name; fails (false) rather than replace an existing target, also one
 // that appears while it moves.

@@ -4,8 +4,9 @@
 // UTF-8 with every ill-formed sequence as U+FFFD; a byte-order mark stays as U+FEFF.
 #pragma once
 
+#include "filedescriptor.h"
+
 #include <QByteArray>
-#include <QFile>
 #include <QString>
 #include <QStringList>
 
@@ -21,7 +22,7 @@ public:
 private:
     bool fill();
 
-    QFile m_file;
+    TFileDescriptor m_file;
     QString m_fileName;
     QByteArray m_buf;
     qsizetype m_pos = 0;

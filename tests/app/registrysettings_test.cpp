@@ -1,5 +1,6 @@
 // The registry store and the settings and lists Folianto keeps in it.
 #include "app/registrysettings.h"
+#include "platform/filenames.h"
 #include "platform/fileops.h"
 #include "platform/registry.h"
 
@@ -8,6 +9,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -533,6 +535,19 @@ TEST_F(RegistryTest, WrongTypesAreReportedAndFallBackToTheDefaults) {
     EXPECT_EQ(s.StoredFormat, QString());
     EXPECT_EQ(s.Formats, defaults.Formats);
     EXPECT_EQ(s.Synonyms.Paperback, QStringList{"p"});
+}
+
+// A folder whose name is not UTF-8 is stored by its escaped bytes and read back exactly, and
+// it is found to exist by them.
+TEST_F(RegistryTest, DirectoryNotUtf8SurvivesTheStore) {
+    const QByteArray native = dir.path().toUtf8() + "/caf\xE9";
+    ASSERT_EQ(::mkdir(native.constData(), 0755), 0);
+    TStoredSettings s;
+    s.CatalogueDir = FileNameFromNative(native + '/');
+    write(s);
+    TStoredSettings r;
+    EXPECT_TRUE(read(r).isEmpty());
+    EXPECT_EQ(NativeFileName(r.CatalogueDir), native + '/');
 }
 
 } // namespace

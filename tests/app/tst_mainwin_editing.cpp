@@ -3,6 +3,7 @@
 #include "mainwinfixture.h"
 
 #include "app/fullrichedit.h"
+#include "platform/filenames.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,6 +20,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolTip>
+#include <sys/stat.h>
 
 class TestMainWinEditing : public QObject {
     Q_OBJECT
@@ -43,6 +45,7 @@ private slots:
     void directoryEdit_data();
     void directoryEdit();
     void directoryOptionsApplyWithTheToggle();
+    void directoryNotUtf8TypedAsShown();
     void upgradeQuestion_data();
     void upgradeQuestion();
 };
@@ -479,6 +482,27 @@ void TestMainWinEditing::directoryEdit() {
     w->eDirButton->trigger();
     QCOMPARE(w->FCatalogueDir, fx.catalogue);
     QCOMPARE(w->lbBooks->item(0)->text(), QStringLiteral("open"));
+}
+
+// A folder whose name is not UTF-8 is shown decoded in the edit, and typing it as shown
+// makes it the catalogue by its own bytes.
+void TestMainWinEditing::directoryNotUtf8TypedAsShown() {
+    TWindowFixture fx;
+    const QByteArray dir = fx.tmp.path().toUtf8() + "/caf\xE9";
+    QCOMPARE(::mkdir(dir.constData(), 0755), 0);
+    QCOMPARE(::mkdir((dir + "/Pi\xE9ter.book").constData(), 0755), 0); // listed like a book
+    auto w = fx.make();
+    const QString shown = fx.tmp.path() + QStringLiteral("/caf\u00E9");
+    w->eDir->setText(shown);
+    QTest::keyClick(w->eDir, Qt::Key_Return);
+    QVERIFY(fx.dialogs.shown.empty());
+    QCOMPARE(NativeFileName(w->FCatalogueDir), dir + '/');
+    QCOMPARE(w->eDir->text(), shown + u'/');
+    QCOMPARE(w->lbBooks->count(), 1);
+    QCOMPARE(w->lbBooks->item(0)->text(), QStringLiteral("Pi\u00E9ter"));
+    QTest::keyClick(w->eDir, Qt::Key_Return); // the shown text leads to the same folder
+    QVERIFY(fx.dialogs.shown.empty());
+    QCOMPARE(NativeFileName(w->FCatalogueDir), dir + '/');
 }
 
 void TestMainWinEditing::directoryOptionsApplyWithTheToggle() {

@@ -6,6 +6,7 @@
 #include "app/registrysettings.h"
 #include "formatting/bindingsynonyms.h"
 #include "formatting/defaultformats.h"
+#include "platform/filenames.h"
 #include "platform/registry.h"
 
 #include <QStandardPaths>
@@ -22,6 +23,9 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 class TestMainWinStartup : public QObject {
     Q_OBJECT
@@ -40,6 +44,8 @@ private slots:
     void damagedRegistryIsSetAsideAndTold();
     void commandLineArgument_data();
     void commandLineArgument();
+    void commandLineNotUtf8_data();
+    void commandLineNotUtf8();
     void startUpErrorsComeOverTheDrawnWindow_data();
     void startUpErrorsComeOverTheDrawnWindow();
 };
@@ -440,6 +446,43 @@ void TestMainWinStartup::commandLineArgument() {
         QCOMPARE(w->FCatalogueDir, fx.catalogue);
         QVERIFY(w->FBookFile.isEmpty());
     }
+}
+
+void TestMainWinStartup::commandLineNotUtf8_data() {
+    QTest::addColumn<QByteArray>("folder");
+    QTest::addColumn<QByteArray>("book");
+    QTest::addColumn<QString>("listed");
+    QTest::newRow("folder not UTF-8")
+        << QByteArray("caf\xE9") << QByteArray("Olga.book") << QStringLiteral("Olga");
+    QTest::newRow("book not UTF-8")
+        << QByteArray("plain") << QByteArray("Pi\xE9ter.book") << QStringLiteral("Pi\u00E9ter");
+}
+
+// The argument's bytes reach the book, its folder becomes the catalogue, and both are shown
+// with their names decoded.
+void TestMainWinStartup::commandLineNotUtf8() {
+    QFETCH(QByteArray, folder);
+    QFETCH(QByteArray, book);
+    QFETCH(QString, listed);
+    TWindowFixture fx;
+    const QByteArray dir = fx.tmp.path().toUtf8() + '/' + folder + '/';
+    QCOMPARE(::mkdir(dir.constData(), 0755), 0);
+    const int fd = ::open((dir + book).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    QVERIFY(fd >= 0);
+    const QByteArray content = "[Cataloguing]\r\nAuthor=W\r\n";
+    QCOMPARE(::write(fd, content.constData(), size_t(content.size())), ssize_t(content.size()));
+    ::close(fd);
+    const QByteArray path = dir + book;
+    const char* argv[] = {"folianto", path.constData()};
+    auto w = fx.make(CommandLineFromNative(2, argv));
+    TWindowFixture::show(*w);
+    QVERIFY(fx.dialogs.shown.empty());
+    QCOMPARE(NativeFileName(w->FCatalogueDir), dir);
+    QCOMPARE(w->eDir->text(), FileNameForDisplay(FileNameFromNative(dir)));
+    QVERIFY(w->lbBooks->currentItem());
+    QCOMPARE(w->lbBooks->currentItem()->text(), listed);
+    QCOMPARE(NativeFileName(w->FBookFile), path);
+    QCOMPARE(w->eAuthor->text(), QStringLiteral("W"));
 }
 
 namespace {

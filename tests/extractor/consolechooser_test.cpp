@@ -1,11 +1,13 @@
 // The console chooser that stands in for the dialogs without a display.
 #include "extractor/consolechooser.h"
+#include "platform/filenames.h"
 #include "platform/scriptedconsole.h"
 #include "testutil.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -96,6 +98,21 @@ TEST_F(ConsoleChooser, Folder) {
         TConsoleChooser chooser(console);
         EXPECT_EQ(chooser.SelectFolder(spec), QString(c.result).replace("%D", dir));
         EXPECT_EQ(console.transcript, head + QString(c.transcript).replace("%D", dir));
+    }
+}
+
+// A folder whose name is not UTF-8: the preset folder is taken by its bytes, and a path typed
+// as the name is shown leads to it.
+TEST_F(ConsoleChooser, FolderNotUtf8) {
+    const QByteArray native = dir.toUtf8() + "/caf\xE9";
+    ASSERT_EQ(::mkdir(native.constData(), 0755), 0);
+    TFolderDialogSpec spec;
+    spec.initialDir = FileNameFromNative(native + '/');
+    for (const QString& answer : {QString(), QStringLiteral("caf\u00E9"), dir + "/caf\u00E9/"}) {
+        SCOPED_TRACE(answer.toStdString());
+        TScriptedConsole console({answer});
+        TConsoleChooser chooser(console);
+        EXPECT_EQ(NativeFileName(chooser.SelectFolder(spec)), native);
     }
 }
 

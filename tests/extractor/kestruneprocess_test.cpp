@@ -2,13 +2,18 @@
 // bytes on standard output and the exit code.
 #include "extractfixture.h"
 #include "extractor/displayplatform.h"
+#include "platform/filebytes.h"
+#include "platform/filenames.h"
 
 #include "testutil.h"
 
 #include <QFileInfo>
 #include <QProcess>
 #include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace extracttest;
 
@@ -101,6 +106,27 @@ TEST_F(KestruneProcess, KilledWhileWritingABook) {
     testutil::writeBytes(out + "big.book", "old");
     Start({"in.shelf"}, "no\nout\nyes\n\n", 4096);
     EXPECT_EQ(OutFiles(), (std::map<QString, QByteArray>{{"big.book", "old"}}));
+}
+
+// A shelf named by bytes that are not UTF-8 opens, and its books go into its own folder (the
+// preliminary output folder, taken with an empty answer), whose name is not UTF-8 either.
+TEST_F(KestruneProcess, ShelfAndOutputFolderNotUtf8) {
+    const QByteArray folder = dir.toUtf8() + "caf\xE9/";
+    ASSERT_EQ(::mkdir(folder.constData(), 0755), 0);
+    const QByteArray shelf = Shelf({"@BOOK FILENAME a.book", "Title=Dune", "@END BOOK"});
+    const int fd = ::open((folder + "in.shelf").constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, shelf.constData(), size_t(shelf.size())), ssize_t(shelf.size()));
+    ::close(fd);
+    // The shell hands the program the raw bytes, which a QStringList argument cannot carry.
+    const QString kestrune = program;
+    program = QStringLiteral("/bin/sh");
+    const QByteArray stdoutBytes =
+        Start({"-c", "exec \"$0\" \"$(printf 'caf\\351/in.shelf')\"", kestrune}, "no\n\n\n");
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_TRUE(stdoutBytes.contains("Saving book files... Done.\n")) << stdoutBytes.toStdString();
+    bool exists = false;
+    EXPECT_EQ(ReadFileBytes(FileNameFromNative(folder + "a.book"), exists), "Title=Dune\r\n");
 }
 
 TEST_F(KestruneProcess, NoInputAtAll) {

@@ -28,6 +28,16 @@ TEST(FileNames, EveryNameKeepsItsBytesAndIsShownDecoded) {
     EXPECT_EQ(NativeFileName(QStringLiteral("na\u00EFve")), QByteArray("na\xC3\xAFve"));
 }
 
+// The command line reaches a file by the bytes it was given, the program's name left out.
+TEST(FileNames, CommandLineArgumentsKeepTheirBytes) {
+    const char* argv[] = {"folianto", "/t/caf\xE9/Olga.book", "Pi\xE9ter.book", "plain"};
+    const QStringList args = CommandLineFromNative(4, argv);
+    ASSERT_EQ(args.size(), 3);
+    EXPECT_EQ(NativeFileName(args[0]), QByteArray("/t/caf\xE9/Olga.book"));
+    EXPECT_EQ(NativeFileName(args[1]), QByteArray("Pi\xE9ter.book"));
+    EXPECT_EQ(args[2], QStringLiteral("plain"));
+}
+
 TEST(FileNames, LetterCaseMatters) {
     EXPECT_TRUE(SameFileName(QStringLiteral("/c/Eco.book"), QStringLiteral("/c/Eco.book")));
     EXPECT_FALSE(SameFileName(QStringLiteral("/c/Eco.book"), QStringLiteral("/c/eco.book")));

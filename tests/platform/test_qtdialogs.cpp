@@ -1,6 +1,7 @@
 // The real Qt dialogs of the dialogs service, driven while they are up: where they start,
 // what their name box holds, and what a link clicked in a task dialog raises.
 #include "platform/exceptions.h"
+#include "platform/filenames.h"
 #include "platform/qt/qtdialogs.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -17,6 +19,7 @@
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -82,26 +85,59 @@ struct QtDialogs : ::testing::Test {
 
 } // namespace
 
-// Opened on a folder, the folder dialog can take it at once: the name box is empty, not the
-// folder's last part (which would name a folder inside it that is not there).
-TEST_F(QtDialogs, FolderDialogTakesItsPresetFolderAtOnce) {
-    QString nameBox = QStringLiteral("(not shown)");
-    bool selectable = false;
-    whenModal<QFileDialog>([&](QFileDialog* d) {
-        nameBox = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
-        selectable = waitFor([&] { return acceptButton(d)->isEnabled(); });
-        acceptButton(d)->click();
-        if (d->isVisible())
-            d->reject();
-    });
+TFolderDialogSpec folderSpec(const QString& initialDir) {
     TFolderDialogSpec spec;
     spec.title = QStringLiteral("Select Directory");
     spec.okButtonLabel = QStringLiteral("Select");
-    spec.initialDir = folder;
-    const QString chosen = dialogs.SelectFolder(spec);
-    EXPECT_EQ(nameBox.toStdString(), "");
+    spec.initialDir = initialDir;
+    return spec;
+}
+
+QPushButton* okButton(QDialog* d) {
+    return d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+}
+
+// Opened on a folder, the folder dialog can take it at once: its name box names that folder,
+// not a folder inside it.
+TEST_F(QtDialogs, FolderDialogTakesItsPresetFolderAtOnce) {
+    QString nameBox = QStringLiteral("(not shown)"), okText;
+    bool selectable = false;
+    whenModal<QDialog>([&](QDialog* d) {
+        nameBox = d->findChild<QLineEdit*>(QStringLiteral("folderEdit"))->text();
+        okText = okButton(d)->text();
+        selectable = waitFor([&] { return okButton(d)->isEnabled(); });
+        okButton(d)->click();
+        if (d->isVisible())
+            d->reject();
+    });
+    const QString chosen = dialogs.SelectFolder(folderSpec(folder));
+    EXPECT_EQ(nameBox, folder);
+    EXPECT_EQ(okText, QStringLiteral("Select"));
     EXPECT_TRUE(selectable);
     EXPECT_EQ(QDir(chosen).canonicalPath(), QDir(folder).canonicalPath());
+}
+
+// A folder whose name is not UTF-8 is listed by its shown name and chosen by its bytes.
+TEST_F(QtDialogs, FolderDialogListsAndReturnsFoldersNotUtf8) {
+    const QByteArray native = folder.toUtf8() + "caf\xE9";
+    ASSERT_EQ(::mkdir(native.constData(), 0755), 0);
+    ASSERT_TRUE(QDir().mkdir(folder + QStringLiteral("plain")));
+    QStringList listed;
+    whenModal<QDialog>([&](QDialog* d) {
+        auto* list = d->findChild<QListWidget*>(QStringLiteral("folderList"));
+        for (int i = 0; i < list->count(); ++i)
+            listed << list->item(i)->text();
+        if (const QList<QListWidgetItem*> found =
+                list->findItems(QStringLiteral("caf\u00E9"), Qt::MatchExactly);
+            !found.isEmpty())
+            found.first()->setSelected(true);
+        okButton(d)->click();
+        if (d->isVisible())
+            d->reject();
+    });
+    const QString chosen = dialogs.SelectFolder(folderSpec(folder));
+    EXPECT_EQ(listed, (QStringList{QStringLiteral("caf\u00E9"), QStringLiteral("plain")}));
+    EXPECT_EQ(NativeFileName(chosen), native);
 }
 
 // A save dialog whose preset name is a folder starts in that folder with an empty name box:

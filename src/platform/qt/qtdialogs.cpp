@@ -2,14 +2,16 @@
 #include "qtdialogs.h"
 
 #include "platform/errorguard.h"
+#include "platform/fileops.h"
+#include "qtfolderdialog.h"
 #include "qttaskdialog.h"
 
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 
@@ -69,7 +71,7 @@ TModalResult fromQt(int b) {
 void presetName(QFileDialog& d, const QString& fileName) {
     if (fileName.isEmpty())
         return;
-    if (fileName.endsWith(u'/') || QFileInfo(fileName).isDir())
+    if (fileName.endsWith(u'/') || DirectoryExists(fileName))
         d.setDirectory(fileName);
     else
         d.selectFile(fileName);
@@ -159,8 +161,9 @@ QString TQtDialogs::SaveFile(QWidget* parent, const TFileDialogSpec& spec) {
         if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
             return QString();
         const QString file = d.selectedFiles().first();
-        const QString folder = QFileInfo(file).absolutePath();
-        if (!spec.pathMustExist || QFileInfo(folder).isDir())
+        const QString path = ExpandFileName(file);
+        const QString folder = path.left(std::max<qsizetype>(path.lastIndexOf(u'/'), 1));
+        if (!spec.pathMustExist || DirectoryExists(folder))
             return file;
         // Like the open dialog's own check: a name in a folder that is not there is refused
         // here, and the dialog comes back.
@@ -171,15 +174,9 @@ QString TQtDialogs::SaveFile(QWidget* parent, const TFileDialogSpec& spec) {
 }
 
 QString TQtDialogs::SelectFolder(QWidget* parent, const TFolderDialogSpec& spec) {
-    QFileDialog d(owner(parent), spec.title, spec.initialDir);
-    d.setFileMode(QFileDialog::Directory);
-    d.setOption(QFileDialog::ShowDirsOnly);
-    if (!spec.okButtonLabel.isEmpty())
-        d.setLabelText(QFileDialog::Accept, spec.okButtonLabel);
-    // The dialog opens in the preset folder with an empty name box, so OK at once takes it.
-    presetName(d, spec.initialDir);
-    return d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty() ? d.selectedFiles().first()
-                                                                         : QString();
+    // The dialog opens in the preset folder and names it, so OK at once takes it.
+    TQtFolderDialog d(owner(parent), spec.title, spec.okButtonLabel, spec.initialDir);
+    return d.exec() == QDialog::Accepted ? d.ChosenFolder() : QString();
 }
 
 void TQtDialogs::ShowError(QWidget* parent, const QString& caption, const QString& message) {
