@@ -7,6 +7,7 @@
 #include "fileops.h"
 
 #include <QRandomGenerator>
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
@@ -15,6 +16,26 @@
 
 bool IsReadOnlyFileMode(unsigned mode) {
     return (mode & S_IWUSR) == 0;
+}
+
+TFileDescriptor OpenRegularFile(int dirFd, const char* path, struct stat& st) {
+    int opened;
+    do
+        opened = ::openat(dirFd, path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    while (opened < 0 && errno == EINTR);
+    TFileDescriptor fd(opened);
+    if (!fd.IsOpen())
+        return fd;
+    int refused = 0;
+    if (::fstat(fd.Get(), &st) != 0)
+        refused = errno;
+    else if (!S_ISREG(st.st_mode))
+        refused = S_ISDIR(st.st_mode) ? EISDIR : EACCES;
+    if (refused) {
+        fd = TFileDescriptor();
+        errno = refused;
+    }
+    return fd;
 }
 
 namespace {
@@ -31,47 +52,34 @@ namespace {
 // a scan reads thousands of files).
 bool readAt(int dirFd, const QString& fileName, const QString* folder, QByteArray& bytes,
             bool mustExist) {
-    const QByteArray path = NativeFileName(fileName);
-    int opened;
-    do
-        opened = ::openat(dirFd, path.constData(), O_RDONLY | O_CLOEXEC);
-    while (opened < 0 && errno == EINTR);
-    if (opened < 0) {
-        if ((errno == ENOENT || errno == ENOTDIR) && !mustExist)
+    struct stat st {};
+    const TFileDescriptor fd = OpenRegularFile(dirFd, NativeFileName(fileName).constData(), st);
+    if (!fd.IsOpen()) {
+        const int code = errno;
+        if ((code == ENOENT || code == ENOTDIR || code == EISDIR) && !mustExist)
             return false;
-        raise(errno, fileName, folder);
+        raise(code, fileName, folder);
     }
-    const TFileDescriptor fd(opened);
-    // Most files the programs read whole are small: one read into a first block says all,
-    // and only a file that fills it is measured before reading on.
+    // The open has measured the file: one read takes all of it, and the byte more that it
+    // asks for shows a file that grew meanwhile. Small files share one first block, so that
+    // a scan reuses its allocation from file to file.
     constexpr qsizetype kFirstBlock = 8192;
-    bytes.resize(kFirstBlock);
+    bytes.resize(std::max(kFirstBlock, qsizetype(st.st_size) + 1));
     qsizetype used = 0;
-    bool measured = false;
     for (;;) {
-        if (used == bytes.size()) {
-            qsizetype want = bytes.size() * 2;
-            struct stat st {};
-            if (!measured && ::fstat(fd.Get(), &st) == 0 && S_ISREG(st.st_mode) &&
-                st.st_size + 1 > want)
-                want = qsizetype(st.st_size + 1);
-            measured = true;
-            bytes.resize(want);
-        }
+        if (used == bytes.size())
+            bytes.resize(bytes.size() * 2);
         const ssize_t got = ::read(fd.Get(), bytes.data() + used, size_t(bytes.size() - used));
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            // A folder opens but cannot be read: it is no file, like a missing one.
-            if (errno == EISDIR && used == 0 && !mustExist)
-                return false;
             raise(errno, fileName, folder);
         }
         if (got == 0)
             break;
         used += got;
-        // A read that does not fill the block has met the end of a file; the programs read
-        // files, not pipes, so no second read is spent on confirming it.
+        // A read that does not fill the block has met the end of a regular file, so no
+        // second read is spent on confirming it.
         if (used < bytes.size())
             break;
     }

@@ -2,10 +2,14 @@
 #include "linereader.h"
 
 #include "exceptions.h"
+#include "filebytes.h"
+#include "filenames.h"
 #include "textcodec.h"
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 bool CleanLineBytes(QByteArrayView raw, QByteArray& out) {
     const char* b = raw.data();
@@ -46,10 +50,11 @@ QStringList SplitTextLines(QByteArrayView bytes) {
     return lines;
 }
 
-TextLineReader::TextLineReader(const QString& fileName) : m_file(fileName), m_fileName(fileName) {
-    errno = 0;
-    if (!m_file.open(QIODevice::ReadOnly))
-        RaiseLastOSError(errno ? errno : EIO, fileName);
+TextLineReader::TextLineReader(const QString& fileName) : m_fileName(fileName) {
+    struct stat st {};
+    m_fd = OpenRegularFile(AT_FDCWD, NativeFileName(fileName).constData(), st);
+    if (!m_fd.IsOpen())
+        RaiseLastOSError(errno, fileName);
 }
 
 bool TextLineReader::fill() {
@@ -62,11 +67,14 @@ bool TextLineReader::fill() {
     }
     const qsizetype old = m_buf.size();
     m_buf.resize(old + kChunk);
-    errno = 0;
-    const qint64 got = m_file.read(m_buf.data() + old, kChunk);
+    ssize_t got;
+    do
+        got = ::read(m_fd.Get(), m_buf.data() + old, size_t(kChunk));
+    while (got < 0 && errno == EINTR);
     if (got < 0) {
+        const int code = errno;
         m_buf.truncate(old);
-        RaiseLastOSError(errno ? errno : EIO, m_fileName);
+        RaiseLastOSError(code, m_fileName);
     }
     m_buf.truncate(old + got);
     if (got == 0)

@@ -4,14 +4,16 @@
 // UTF-8 with every ill-formed sequence as U+FFFD; a byte-order mark stays as U+FEFF.
 #pragma once
 
+#include "filedescriptor.h"
+
 #include <QByteArray>
-#include <QFile>
 #include <QString>
 #include <QStringList>
 
 class TextLineReader {
 public:
-    // Opens the file for reading (others may read it meanwhile); raises EInOutError.
+    // Opens the file for reading (others may read it meanwhile); raises EInOutError, also for
+    // anything that is not a regular file (OpenRegularFile).
     explicit TextLineReader(const QString& fileName);
     // Reads the next line into `line`; false at the end of the text.
     bool ReadLine(QString& line);
@@ -21,7 +23,7 @@ public:
 private:
     bool fill();
 
-    QFile m_file;
+    TFileDescriptor m_fd;
     QString m_fileName;
     QByteArray m_buf;
     qsizetype m_pos = 0;

@@ -1,6 +1,10 @@
 // Whole-file reading, by path and relative to an opened folder, and the atomic save.
 #include "platform/exceptions.h"
 #include "platform/filebytes.h"
+#include "platform/fileops.h"
+#include "platform/linereader.h"
+#include "platform/profile.h"
+#include "platform/versionrecord.h"
 #include "testutil.h"
 
 #include <QDir>
@@ -74,6 +78,67 @@ TEST(FileBytes, ReadingAFileThatMustExist) {
             EXPECT_TRUE(e.Message().endsWith(": " + c.path)) << e.Message().toStdString();
         }
     }
+}
+
+// Only a regular file is read. A FIFO that no one writes to would block the open for ever,
+// and a device such as /dev/zero never ends; both are refused at once by every reader, as a
+// file that cannot be read: the readers that raise say so with the path, the others find no
+// file (no values, no version, no copy).
+TEST(FileBytes, OnlyRegularFilesAreRead) {
+    QTemporaryDir dir;
+    testutil::makeFifo(dir.filePath("fifo"));
+    ASSERT_TRUE(QFile::link("/dev/zero", dir.filePath("zero")));
+    const auto refused = [](const std::function<void()>& read, const QString& path) {
+        try {
+            read();
+        } catch (const EInOutError& e) {
+            return e.ErrorCode() == EACCES && e.Message().endsWith(": " + path);
+        }
+        return false;
+    };
+    const struct {
+        const char* reader;
+        std::function<bool(const QString& name, const QString& path)> check;
+    } readers[] = {
+        {"whole file",
+         [&](const QString&, const QString& path) {
+             bool exists = false;
+             return refused([&] { ReadFileBytes(path, exists); }, path);
+         }},
+        {"folder reader",
+         [&](const QString& name, const QString& path) {
+             QByteArray bytes;
+             const TFolderReader folder(dir.path() + u'/');
+             return refused([&] { folder.ReadFile(name, bytes); }, path) &&
+                    refused([&] { folder.ReadExistingFile(name, bytes); }, path);
+         }},
+        {"line reader",
+         [&](const QString&, const QString& path) {
+             return refused([&] { TextLineReader r(path); }, path);
+         }},
+        {"profile value",
+         [&](const QString&, const QString& path) {
+             return ReadProfileString(path, "File information", "Program version", "<def>") ==
+                    "<def>";
+         }},
+        {"version record",
+         [&](const QString&, const QString& path) {
+             TVersionRecordNumbers n;
+             return !ReadVersionRecord(path, n);
+         }},
+        {"copy",
+         [&](const QString&, const QString& path) {
+             return !CopyFileNoReplace(path, dir.filePath("copy")) &&
+                    !QFileInfo::exists(dir.filePath("copy"));
+         }},
+    };
+    for (const char* name : {"fifo", "zero"})
+        for (const auto& r : readers) {
+            SCOPED_TRACE(std::string(name) + ", " + r.reader);
+            EXPECT_EXIT(testutil::ExitWithinSeconds(
+                            [&] { return r.check(name, dir.path() + u'/' + name); }),
+                        ::testing::ExitedWithCode(0), "");
+        }
 }
 
 mode_t modeOf(const QString& path) {
