@@ -230,25 +230,42 @@ private:
 
 } // namespace
 
+namespace {
+
+// The file a save writes: at the end of the chain of links that starts at `native`, each
+// link naming the next from its own folder when it is relative. The chain is bounded as the
+// system bounds it when it opens a file (ELOOP beyond, so a loop is refused). `exists` and
+// `st` tell what stands at the end; nothing there (a dangling last link) is a new file.
+QByteArray followLinks(QByteArray native, const QString& fileName, bool& exists, struct stat& st) {
+    constexpr int kMaxLinks = 40;
+    for (int links = 0;; ++links) {
+        exists = ::lstat(native.constData(), &st) == 0;
+        if (!exists || !S_ISLNK(st.st_mode))
+            return native;
+        if (links == kMaxLinks)
+            RaiseLastOSError(ELOOP, fileName);
+        char link[PATH_MAX];
+        const ssize_t n = ::readlink(native.constData(), link, sizeof link);
+        if (n < 0)
+            RaiseLastOSError(errno, fileName);
+        if (size_t(n) >= sizeof link)
+            RaiseLastOSError(ENAMETOOLONG, fileName);
+        const qsizetype slash = native.lastIndexOf('/');
+        native = (link[0] == '/' || slash < 0 ? QByteArray() : native.left(slash + 1)) +
+                 QByteArray(link, n);
+    }
+}
+
+} // namespace
+
 void SaveBytesAtomically(const QString& fileName, const QByteArray& bytes, TSaveSync sync) {
     // What stands under the name now decides whether it may be written over, and the mode
-    // the new file takes. A link is written through: the file it names takes the new bytes,
-    // and the link stays.
+    // the new file takes. A link is written through: the file at the end of its chain takes
+    // the new bytes, and every link stays.
     // The name's own bytes: a name that is not UTF-8 is saved into its file, not a second one.
-    QByteArray native = NativeFileName(fileName);
     struct stat old {};
-    bool exists = ::lstat(native.constData(), &old) == 0;
-    if (exists && S_ISLNK(old.st_mode)) {
-        char link[PATH_MAX];
-        if (const ssize_t n = ::readlink(native.constData(), link, sizeof link);
-            n > 0 && size_t(n) < sizeof link) {
-            // A relative link leads from the link's own folder.
-            const qsizetype slash = native.lastIndexOf('/');
-            native = (link[0] == '/' || slash < 0 ? QByteArray() : native.left(slash + 1)) +
-                     QByteArray(link, n);
-        }
-        exists = ::stat(native.constData(), &old) == 0;
-    }
+    bool exists = false;
+    const QByteArray native = followLinks(NativeFileName(fileName), fileName, exists, old);
     if (exists && S_ISDIR(old.st_mode))
         RaiseLastOSError(EISDIR, fileName);
     if (exists && IsReadOnlyFileMode(old.st_mode))

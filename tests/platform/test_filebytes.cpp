@@ -12,8 +12,11 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cerrno>
+#include <climits>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -185,6 +188,62 @@ TEST(SaveBytes, ALinkIsWrittenThrough) {
               (QStringList{"f.book", "real"}));
     EXPECT_EQ(QDir(dir.filePath("real")).entryList(QDir::Files | QDir::Hidden),
               QStringList{"f.book"});
+}
+
+// A chain of links is followed to its end, however each link names the next (relative to its
+// own folder, or absolute): the final file takes the bytes, and every link stays as it was.
+// A chain that ends nowhere creates its final file; a loop is refused with the system's error.
+TEST(SaveBytes, AChainOfLinksIsFollowedToItsEnd) {
+    const struct {
+        const char* what;
+        std::vector<std::pair<const char*, const char*>> links; // link, what it names ("/": in dir)
+        const char* written;                                    // the file that takes the bytes
+        int code;
+    } cases[] = {
+        {"one link", {{"c1", "/a/f"}}, "a/f", 0},
+        {"three absolute", {{"c1", "/a/c2"}, {"a/c2", "/b/c3"}, {"b/c3", "/b/f"}}, "b/f", 0},
+        // Each relative link leads from its own folder, not from the first link's.
+        {"three relative", {{"c1", "a/c2"}, {"a/c2", "../b/c3"}, {"b/c3", "f"}}, "b/f", 0},
+        {"mixed", {{"c1", "a/c2"}, {"a/c2", "/b/c3"}, {"b/c3", "../a/f"}}, "a/f", 0},
+        {"dangling end", {{"c1", "a/c2"}, {"a/c2", "../b/new"}}, "b/new", 0},
+        {"loop", {{"c1", "a/c2"}, {"a/c2", "/c1"}}, nullptr, ELOOP},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir tmp;
+        const QDir dir(tmp.path());
+        ASSERT_TRUE(dir.mkdir("a") && dir.mkdir("b"));
+        for (const char* file : {"a/f", "b/f"})
+            testutil::writeBytes(dir.filePath(file), "old");
+        const auto target = [&](const char* to) {
+            return to[0] == '/' ? QFile::encodeName(tmp.path()) + to : QByteArray(to);
+        };
+        for (const auto& [link, to] : c.links)
+            ASSERT_EQ(::symlink(target(to).constData(),
+                                QFile::encodeName(dir.filePath(link)).constData()),
+                      0);
+        try {
+            SaveBytesAtomically(dir.filePath("c1"), "new");
+            EXPECT_EQ(c.code, 0);
+        } catch (const EInOutError& e) {
+            EXPECT_EQ(e.ErrorCode(), c.code);
+            EXPECT_EQ(e.Message(), "Too many levels of symbolic links: " + dir.filePath("c1"));
+        }
+        for (const auto& [link, to] : c.links) {
+            char named[PATH_MAX];
+            const ssize_t n =
+                ::readlink(QFile::encodeName(dir.filePath(link)).constData(), named, sizeof named);
+            EXPECT_EQ(QByteArray(named, n < 0 ? 0 : int(n)), target(to)) << link;
+        }
+        for (const char* file : {"a/f", "b/f", "b/new"}) {
+            const bool written = c.written && std::string(file) == c.written;
+            EXPECT_EQ(testutil::readBytes(dir.filePath(file)), written ? "new"
+                                                               : std::string(file) == "b/new"
+                                                                   ? ""
+                                                                   : "old")
+                << file;
+        }
+    }
 }
 
 // A file without write permission for its owner is read-only, for root too: it is not
