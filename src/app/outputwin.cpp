@@ -10,6 +10,7 @@
 #include "platform/errorguard.h"
 #include "platform/exceptions.h"
 #include "platform/inifile.h"
+#include "platform/qt/printtofile.h"
 
 #include <QFrame>
 #include <QPrinter>
@@ -217,12 +218,27 @@ QStringList ToutputFrm::OutputLines() const {
     return lines;
 }
 
+namespace {
+
+// Why a report was not printed: the system's reason, when there is one, follows on a
+// paragraph of its own, as with the other failed file operations.
+QString reportNotPrintedText(int errorCode) {
+    const QString text = QStringLiteral("The report could not be printed.");
+    return errorCode ? text + QStringLiteral("\r\n\r\n") + SysErrorMessage(errorCode) : text;
+}
+
+} // namespace
+
 void ToutputFrm::PrintReport(QPrinter& printer) {
     printer.setDocName(ReportPrintTitle());
     printer.setCreator(QStringLiteral("Tarvisco Folianto"));
-    reOutput->document()->print(&printer);
+    try {
+        PrintSavedAtomically(printer, [&] { reOutput->document()->print(&printer); });
+    } catch (const EInOutError& e) {
+        throw Exception(reportNotPrintedText(e.ErrorCode()));
+    }
     if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted)
-        throw Exception(QStringLiteral("The report could not be printed."));
+        throw Exception(reportNotPrintedText(0));
 }
 
 // --- The tool bar's handlers ---

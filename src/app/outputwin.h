@@ -62,7 +62,8 @@ public:
     void SetOutputLines(const QStringList& lines);
     // The paragraphs of the text; none when the text is empty.
     QStringList OutputLines() const;
-    // Prints the whole text on the printer, page after page, as the job "Folianto Report".
+    // Prints the whole text on the printer, page after page, as the job "Folianto Report";
+    // a printer that prints into a file saves it whole or not at all (PrintSavedAtomically).
     void PrintReport(QPrinter& printer);
 
 protected:

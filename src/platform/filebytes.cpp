@@ -7,6 +7,7 @@
 #include "fileops.h"
 
 #include <QRandomGenerator>
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
@@ -15,6 +16,26 @@
 
 bool IsReadOnlyFileMode(unsigned mode) {
     return (mode & S_IWUSR) == 0;
+}
+
+TFileDescriptor OpenRegularFile(int dirFd, const char* path, struct stat& st) {
+    int opened;
+    do
+        opened = ::openat(dirFd, path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    while (opened < 0 && errno == EINTR);
+    TFileDescriptor fd(opened);
+    if (!fd.IsOpen())
+        return fd;
+    int refused = 0;
+    if (::fstat(fd.Get(), &st) != 0)
+        refused = errno;
+    else if (!S_ISREG(st.st_mode))
+        refused = S_ISDIR(st.st_mode) ? EISDIR : EACCES;
+    if (refused) {
+        fd = TFileDescriptor();
+        errno = refused;
+    }
+    return fd;
 }
 
 namespace {
@@ -31,47 +52,34 @@ namespace {
 // a scan reads thousands of files).
 bool readAt(int dirFd, const QString& fileName, const QString* folder, QByteArray& bytes,
             bool mustExist) {
-    const QByteArray path = NativeFileName(fileName);
-    int opened;
-    do
-        opened = ::openat(dirFd, path.constData(), O_RDONLY | O_CLOEXEC);
-    while (opened < 0 && errno == EINTR);
-    if (opened < 0) {
-        if ((errno == ENOENT || errno == ENOTDIR) && !mustExist)
+    struct stat st {};
+    const TFileDescriptor fd = OpenRegularFile(dirFd, NativeFileName(fileName).constData(), st);
+    if (!fd.IsOpen()) {
+        const int code = errno;
+        if ((code == ENOENT || code == ENOTDIR || code == EISDIR) && !mustExist)
             return false;
-        raise(errno, fileName, folder);
+        raise(code, fileName, folder);
     }
-    const TFileDescriptor fd(opened);
-    // Most files the programs read whole are small: one read into a first block says all,
-    // and only a file that fills it is measured before reading on.
+    // The open has measured the file: one read takes all of it, and the byte more that it
+    // asks for shows a file that grew meanwhile. Small files share one first block, so that
+    // a scan reuses its allocation from file to file.
     constexpr qsizetype kFirstBlock = 8192;
-    bytes.resize(kFirstBlock);
+    bytes.resize(std::max(kFirstBlock, qsizetype(st.st_size) + 1));
     qsizetype used = 0;
-    bool measured = false;
     for (;;) {
-        if (used == bytes.size()) {
-            qsizetype want = bytes.size() * 2;
-            struct stat st {};
-            if (!measured && ::fstat(fd.Get(), &st) == 0 && S_ISREG(st.st_mode) &&
-                st.st_size + 1 > want)
-                want = qsizetype(st.st_size + 1);
-            measured = true;
-            bytes.resize(want);
-        }
+        if (used == bytes.size())
+            bytes.resize(bytes.size() * 2);
         const ssize_t got = ::read(fd.Get(), bytes.data() + used, size_t(bytes.size() - used));
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            // A folder opens but cannot be read: it is no file, like a missing one.
-            if (errno == EISDIR && used == 0 && !mustExist)
-                return false;
             raise(errno, fileName, folder);
         }
         if (got == 0)
             break;
         used += got;
-        // A read that does not fill the block has met the end of a file; the programs read
-        // files, not pipes, so no second read is spent on confirming it.
+        // A read that does not fill the block has met the end of a regular file, so no
+        // second read is spent on confirming it.
         if (used < bytes.size())
             break;
     }
@@ -222,25 +230,42 @@ private:
 
 } // namespace
 
+namespace {
+
+// The file a save writes: at the end of the chain of links that starts at `native`, each
+// link naming the next from its own folder when it is relative. The chain is bounded as the
+// system bounds it when it opens a file (ELOOP beyond, so a loop is refused). `exists` and
+// `st` tell what stands at the end; nothing there (a dangling last link) is a new file.
+QByteArray followLinks(QByteArray native, const QString& fileName, bool& exists, struct stat& st) {
+    constexpr int kMaxLinks = 40;
+    for (int links = 0;; ++links) {
+        exists = ::lstat(native.constData(), &st) == 0;
+        if (!exists || !S_ISLNK(st.st_mode))
+            return native;
+        if (links == kMaxLinks)
+            RaiseLastOSError(ELOOP, fileName);
+        char link[PATH_MAX];
+        const ssize_t n = ::readlink(native.constData(), link, sizeof link);
+        if (n < 0)
+            RaiseLastOSError(errno, fileName);
+        if (size_t(n) >= sizeof link)
+            RaiseLastOSError(ENAMETOOLONG, fileName);
+        const qsizetype slash = native.lastIndexOf('/');
+        native = (link[0] == '/' || slash < 0 ? QByteArray() : native.left(slash + 1)) +
+                 QByteArray(link, n);
+    }
+}
+
+} // namespace
+
 void SaveBytesAtomically(const QString& fileName, const QByteArray& bytes, TSaveSync sync) {
     // What stands under the name now decides whether it may be written over, and the mode
-    // the new file takes. A link is written through: the file it names takes the new bytes,
-    // and the link stays.
+    // the new file takes. A link is written through: the file at the end of its chain takes
+    // the new bytes, and every link stays.
     // The name's own bytes: a name that is not UTF-8 is saved into its file, not a second one.
-    QByteArray native = NativeFileName(fileName);
     struct stat old {};
-    bool exists = ::lstat(native.constData(), &old) == 0;
-    if (exists && S_ISLNK(old.st_mode)) {
-        char link[PATH_MAX];
-        if (const ssize_t n = ::readlink(native.constData(), link, sizeof link);
-            n > 0 && size_t(n) < sizeof link) {
-            // A relative link leads from the link's own folder.
-            const qsizetype slash = native.lastIndexOf('/');
-            native = (link[0] == '/' || slash < 0 ? QByteArray() : native.left(slash + 1)) +
-                     QByteArray(link, n);
-        }
-        exists = ::stat(native.constData(), &old) == 0;
-    }
+    bool exists = false;
+    const QByteArray native = followLinks(NativeFileName(fileName), fileName, exists, old);
     if (exists && S_ISDIR(old.st_mode))
         RaiseLastOSError(EISDIR, fileName);
     if (exists && IsReadOnlyFileMode(old.st_mode))

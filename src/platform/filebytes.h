@@ -8,14 +8,25 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <sys/stat.h>
 
 // On this system a file without write permission for its owner is a read-only file: it is
 // neither written over nor deleted, whoever asks (root, whom the permissions alone would not
 // stop, included).
 bool IsReadOnlyFileMode(unsigned mode);
 
+// The one way a file from outside is opened to be read: only a regular file is read. The
+// open does not wait (a FIFO that no one writes to would hold it for ever), and what is not a
+// regular file is refused before a byte is read (a device such as /dev/zero never ends): a
+// folder with EISDIR, anything else with EACCES, as the system itself refuses to map or run
+// such a file. `path` is relative to `dirFd` (AT_FDCWD: the current folder); `st` receives
+// the file's status. A descriptor that is not open, with errno set, when there is no file
+// to read.
+TFileDescriptor OpenRegularFile(int dirFd, const char* path, struct stat& st);
+
 // The file's bytes. A missing file, or a folder, sets exists to false and gives no bytes;
-// any other failure raises EInOutError with the operating system's code.
+// any other failure, a file that is not a regular one included, raises EInOutError with the
+// operating system's code.
 QByteArray ReadFileBytes(const QString& fileName, bool& exists);
 
 // Reads files of one folder by name, relative to the folder opened once: a scan over a
@@ -53,8 +64,8 @@ enum class TSaveSync { UntilOnDisk, NoWait };
 
 // Writes bytes to a file atomically (through a new file that takes its place): the file is
 // the old one or the complete new one, and a new file that fails is not there at all. A link
-// is written through. A file written over keeps its mode; a read-only one
-// (IsReadOnlyFileMode) is refused with EACCES. Raises EInOutError with the operating
-// system's code when the file cannot be written.
+// is written through, to the end of its chain of links (a loop is refused with ELOOP). A file
+// written over keeps its mode; a read-only one (IsReadOnlyFileMode) is refused with EACCES. Raises
+// EInOutError with the operating system's code when the file cannot be written.
 void SaveBytesAtomically(const QString& fileName, const QByteArray& bytes,
                          TSaveSync sync = TSaveSync::UntilOnDisk);

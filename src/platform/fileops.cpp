@@ -195,9 +195,9 @@ bool MoveFileNoReplace(const QString& fromPath, const QString& toPath) {
 bool CopyFileNoReplace(const QString& fromPath, const QString& toPath) {
     const QByteArray from = NativeFileName(fromPath);
     const QByteArray to = NativeFileName(toPath);
-    const TFileDescriptor in(::open(from.constData(), O_RDONLY | O_CLOEXEC));
     struct stat st;
-    if (!in.IsOpen() || ::fstat(in.Get(), &st) != 0 || S_ISDIR(st.st_mode))
+    const TFileDescriptor in = OpenRegularFile(AT_FDCWD, from.constData(), st);
+    if (!in.IsOpen())
         return false;
     // O_EXCL: an existing target, or one that appeared meanwhile, makes the copy fail.
     TFileDescriptor out(

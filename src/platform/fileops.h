@@ -46,8 +46,8 @@ std::vector<QString> ListSubfolders(const QString& folder);
 // that appears while it moves.
 bool MoveFileNoReplace(const QString& from, const QString& to);
 
-// Copies a file (not a folder) to a new name with its permission bits; fails (false) rather
-// than replace an existing target, and leaves no partial target behind.
+// Copies a regular file (OpenRegularFile) to a new name with its permission bits; fails
+// (false) rather than replace an existing target, and leaves no partial target behind.
 bool CopyFileNoReplace(const QString& from, const QString& to);
 
 // Deletes a file; false for a folder and for a read-only file (IsReadOnlyFileMode), as the

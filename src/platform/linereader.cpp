@@ -2,6 +2,7 @@
 #include "linereader.h"
 
 #include "exceptions.h"
+#include "filebytes.h"
 #include "filenames.h"
 #include "textcodec.h"
 
@@ -49,10 +50,10 @@ QStringList SplitTextLines(QByteArrayView bytes) {
     return lines;
 }
 
-TextLineReader::TextLineReader(const QString& fileName)
-    : m_file(::open(NativeFileName(fileName).constData(), O_RDONLY | O_CLOEXEC)),
-      m_fileName(fileName) {
-    if (!m_file.IsOpen())
+TextLineReader::TextLineReader(const QString& fileName) : m_fileName(fileName) {
+    struct stat st {};
+    m_fd = OpenRegularFile(AT_FDCWD, NativeFileName(fileName).constData(), st);
+    if (!m_fd.IsOpen())
         RaiseLastOSError(errno, fileName);
 }
 
@@ -68,12 +69,12 @@ bool TextLineReader::fill() {
     m_buf.resize(old + kChunk);
     ssize_t got;
     do
-        got = ::read(m_file.Get(), m_buf.data() + old, size_t(kChunk));
+        got = ::read(m_fd.Get(), m_buf.data() + old, size_t(kChunk));
     while (got < 0 && errno == EINTR);
     if (got < 0) {
-        const int error = errno;
+        const int code = errno;
         m_buf.truncate(old);
-        RaiseLastOSError(error, m_fileName);
+        RaiseLastOSError(code, m_fileName);
     }
     m_buf.truncate(old + got);
     if (got == 0)

@@ -12,7 +12,8 @@
 
 class TextLineReader {
 public:
-    // Opens the file for reading (others may read it meanwhile); raises EInOutError.
+    // Opens the file for reading (others may read it meanwhile); raises EInOutError, also for
+    // anything that is not a regular file (OpenRegularFile).
     explicit TextLineReader(const QString& fileName);
     // Reads the next line into `line`; false at the end of the text.
     bool ReadLine(QString& line);
@@ -22,7 +23,7 @@ public:
 private:
     bool fill();
 
-    TFileDescriptor m_file;
+    TFileDescriptor m_fd;
     QString m_fileName;
     QByteArray m_buf;
     qsizetype m_pos = 0;

@@ -2,6 +2,7 @@
 #include "registrystore.h"
 
 #include "exceptions.h"
+#include "filebytes.h"
 #include "inifile.h"
 
 #include <QDir>
@@ -232,19 +233,21 @@ static void keyFromJson(auto& key, const QJsonObject& o) {
 void TRegistryStore::reload() {
     m_root = std::make_unique<Key>();
     m_unsafe = false;
-    QFile f(FileName());
-    if (!QFileInfo(f).isFile())
+    bool exists = false;
+    QByteArray bytes;
+    try {
+        bytes = ReadFileBytes(FileName(), exists);
+    } catch (const Exception&) {
+        exists = true; // there, but it cannot be read: kept as it is, like a damaged file
+    }
+    if (!exists)
         return;
-    if (f.open(QIODevice::ReadOnly)) {
-        const QJsonDocument doc = QJsonDocument::fromJson(f.readAll());
-        if (doc.isObject()) {
-            keyFromJson(*m_root, doc.object());
-            return;
-        }
+    if (const QJsonDocument doc = QJsonDocument::fromJson(bytes); doc.isObject()) {
+        keyFromJson(*m_root, doc.object());
+        return;
     }
     // A hand edit or a cut write: the settings in it may still be saved by hand, so the file
     // moves aside and the store starts empty instead of overwriting it at the next change.
-    f.close();
     setAside();
 }
 

@@ -1,13 +1,19 @@
 // Finds the version record in a file.
 #include "versionrecord.h"
 
+#include "filebytes.h"
+#include "filenames.h"
+
 #include <QByteArrayMatcher>
 #include <QFile>
+#include <fcntl.h>
 
 bool ReadVersionRecord(const QString& fileName, TVersionRecordNumbers& out) {
     using namespace versionrecord;
-    QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly))
+    struct stat st {};
+    const TFileDescriptor fd = OpenRegularFile(AT_FDCWD, NativeFileName(fileName).constData(), st);
+    QFile f;
+    if (!fd.IsOpen() || !f.open(fd.Get(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
         return false;
     const qint64 size = f.size();
     if (size < kRecordSize)

@@ -3,6 +3,7 @@
 #include "platform/filenames.h"
 #include "platform/fileops.h"
 #include "platform/registry.h"
+#include "testutil.h"
 
 #include <QDir>
 #include <QFile>
@@ -131,6 +132,30 @@ TEST_F(RegistryTest, DamagedFileIsSetAsideNotOverwritten) {
     EXPECT_EQ(again.TakeSetAsideFile(), QString()); // the new file reads
     EXPECT_TRUE(again.ReadValue(kSettings, QStringLiteral("Format")));
     EXPECT_FALSE(again.KeyExists(QStringLiteral("\\Software\\Tarvisco\\Folianto\\Formats")));
+}
+
+// A settings file that is no regular file (a FIFO no one writes to, a link to /dev/zero)
+// cannot be read: it is set aside at once, and the user is told, as of a damaged file.
+TEST_F(RegistryTest, SettingsFileThatIsNoRegularFileIsSetAside) {
+    const QString file = QDir(folder()).filePath(QStringLiteral("registry.json"));
+    const QString aside = QDir(folder()).filePath(QStringLiteral("registry.damaged.json"));
+    for (const bool fifo : {true, false}) {
+        SCOPED_TRACE(fifo ? "fifo" : "link to /dev/zero");
+        QDir(folder()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(folder()));
+        if (fifo)
+            testutil::makeFifo(file);
+        else
+            ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), file));
+        EXPECT_EXIT(testutil::ExitWithinSeconds([&] {
+                        TRegistryStore store(folder());
+                        return store.TakeSetAsideFile() == QDir::toNativeSeparators(aside) &&
+                               !store.KeyExists(QStringLiteral("\\Software")) &&
+                               !QFileInfo::exists(file) && QFileInfo::exists(aside) &&
+                               !QFileInfo(aside).isFile();
+                    }),
+                    ::testing::ExitedWithCode(0), "");
+    }
 }
 
 // Values keep the order they were first written in, in memory and in the file; a file of an

@@ -4,6 +4,7 @@
 
 #include "app/outputwin.h"
 #include "app/zoomcontrol.h"
+#include "testutil.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -13,6 +14,8 @@
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
+#include <optional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -61,6 +64,8 @@ private slots:
     void copy_data();
     void copy();
     void print();
+    void printToFileIsSavedWhole_data();
+    void printToFileIsSavedWhole();
     void closeKeepsTextSizeAndZoom();
     void memoDelivery();
     void memoDeliveryOfAnEmptyReport();
@@ -269,7 +274,80 @@ void TestOutputWin::print() {
         return true;
     });
     fx.w->btnPrint->click();
-    QCOMPARE(fx.dialogs.Errors(), QStringList{"The report could not be printed."});
+    QCOMPARE(fx.dialogs.Errors(),
+             QStringList{"The report could not be printed.\r\n\r\nNo such file or directory"});
+}
+
+void TestOutputWin::printToFileIsSavedWhole_data() {
+    QTest::addColumn<QByteArray>("old");       // empty: no file before
+    QTest::addColumn<int>("mode");             // of the old file
+    QTest::addColumn<int>("limit");            // a file-size limit standing in for a full disk
+    QTest::addColumn<QString>("error");        // empty: printed
+    QTest::addColumn<QByteArray>("afterward"); // "<pdf>": a whole new PDF
+    const QString failed = QStringLiteral("The report could not be printed.\r\n\r\n");
+    QTest::newRow("new file") << QByteArray() << 0644 << 0 << QString() << QByteArray("<pdf>");
+    QTest::newRow("over an old file")
+        << QByteArray("old PDF") << 0640 << 0 << QString() << QByteArray("<pdf>");
+    QTest::newRow("full disk, new file")
+        << QByteArray() << 0644 << 4096 << failed + "File too large" << QByteArray("<missing>");
+    QTest::newRow("full disk, old file") << QByteArray("old PDF") << 0644 << 4096
+                                         << failed + "File too large" << QByteArray("old PDF");
+    QTest::newRow("read-only old file") << QByteArray("old PDF") << 0444 << 0
+                                        << failed + "Permission denied" << QByteArray("old PDF");
+}
+
+// Printing into a file saves the pages as any file is saved: whole or not at all, with the
+// old file's mode, refusing a read-only file, and telling a failure with the system's
+// reason. Nothing of the printing is left behind anywhere.
+void TestOutputWin::printToFileIsSavedWhole() {
+    QFETCH(QByteArray, old);
+    QFETCH(int, mode);
+    QFETCH(int, limit);
+    QFETCH(QString, error);
+    QFETCH(QByteArray, afterward);
+    TOutputFixture fx;
+    QStringList lines;
+    for (int i = 0; i < 300; ++i)
+        lines << QStringLiteral("<li>Book number %1 of a report long enough for pages</li>").arg(i);
+    fx.w->SetOutputLines(lines);
+    const QString pdf = fx.path("report.pdf");
+    if (!old.isEmpty()) {
+        QFile f(pdf);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(old) == old.size());
+        f.close();
+        QCOMPARE(::chmod(QFile::encodeName(pdf).constData(), mode_t(mode)), 0);
+    }
+    const QStringList temporary =
+        QDir(QDir::tempPath()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    fx.dialogs.printAnswers.push_back([&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    });
+    {
+        std::optional<testutil::FileSizeLimit> full;
+        if (limit)
+            full.emplace(rlim_t(limit));
+        fx.w->btnPrint->click();
+    }
+    QCOMPARE(fx.dialogs.Errors(), error.isEmpty() ? QStringList() : QStringList{error});
+    const QByteArray bytes = fx.read("report.pdf");
+    if (afterward == "<pdf>") {
+        QVERIFY(bytes.startsWith("%PDF"));
+        QVERIFY(bytes.endsWith("%%EOF\n"));
+    } else {
+        QCOMPARE(bytes, afterward);
+    }
+    struct stat st {};
+    if (!old.isEmpty()) {
+        QCOMPARE(::stat(QFile::encodeName(pdf).constData(), &st), 0);
+        QCOMPARE(int(st.st_mode & 07777), mode);
+    }
+    QCOMPARE(QDir(fx.tmp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             afterward == "<missing>" ? QStringList() : QStringList{"report.pdf"});
+    QCOMPARE(
+        QDir(QDir::tempPath()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        temporary);
 }
 
 void TestOutputWin::closeKeepsTextSizeAndZoom() {

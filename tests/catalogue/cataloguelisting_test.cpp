@@ -1,10 +1,17 @@
 // Listing a catalogue, its book count, version check, Upgrade Book Files and notices.
 #include "cataloguetest.h"
 
+#include "catalogue/bookfile.h"
 #include "catalogue/cataloguelisting.h"
 #include "catalogue/cataloguenotices.h"
+#include "catalogue/diroptions.h"
+#include "catalogue/shelfwriter.h"
+#include "platform/exceptions.h"
 
 #include <QDir>
+#include <QFile>
+#include <cerrno>
+#include <functional>
 
 namespace {
 const QByteArray kOld = "[File information]\r\nProgram version=1.0.0.0\r\n";
@@ -71,6 +78,56 @@ TEST_F(CatalogueListing, VersionCheckAndUpgradeOfEveryOldBook) {
     EXPECT_EQ(UpgradeBookFiles(dir(), entries, "1.2.0.0"), 0);
     EXPECT_EQ(BooksUpgradedText(0), "0 books upgraded.");
     EXPECT_EQ(BooksUpgradedText(2), "2 books upgraded.");
+}
+
+// A book or an options file that is no regular file (a FIFO no one writes to, a link to
+// /dev/zero) is listed as usual, is never an old book, and every reader refuses it at once as
+// a file that cannot be read, with the system's error naming it.
+TEST_F(CatalogueListing, EntriesThatAreNoRegularFileAreListedButNeverRead) {
+    const auto refused = [](const std::function<void()>& read, const QString& path) {
+        try {
+            read();
+        } catch (const EInOutError& e) {
+            return e.ErrorCode() == EACCES && e.Message().endsWith(": " + path);
+        }
+        return false;
+    };
+    for (const char* kind : {"fifo", "zero"}) {
+        SCOPED_TRACE(kind);
+        const QString folder = path(kind) + u'/';
+        ASSERT_TRUE(QDir().mkdir(folder));
+        for (const char* name : {"x.book", "directory.fo-opts"}) {
+            if (kind == std::string("fifo"))
+                testutil::makeFifo(folder + name);
+            else
+                ASSERT_TRUE(QFile::link("/dev/zero", folder + name));
+        }
+        const QString book = folder + "x.book";
+        const auto entries = ListCatalogue(folder);
+        EXPECT_EQ(ListedNames(entries), QStringList{"x"});
+        const struct {
+            const char* reader;
+            std::function<bool()> check;
+        } readers[] = {
+            {"version check",
+             [&] {
+                 return !CatalogueHasVersion10Books(folder, entries) &&
+                        UpgradeBookFiles(folder, entries, "1.2.0.0") == 0;
+             }},
+            {"open", [&] { return refused([&] { LoadBookFileValues(book, "1.2.0.0"); }, book); }},
+            {"report", [&] { return refused([&] { BookRecordFromFile(book); }, book); }},
+            {"shelf", [&] { return refused([&] { BuildShelfBytes(folder, "1.2.0.0"); }, book); }},
+            {"options",
+             [&] {
+                 return refused([&] { ReadDirectoryOptionsForCatalogue(folder, {}); },
+                                DirectoryOptionsPath(folder));
+             }},
+        };
+        for (const auto& r : readers) {
+            SCOPED_TRACE(r.reader);
+            EXPECT_EXIT(testutil::ExitWithinSeconds(r.check), ::testing::ExitedWithCode(0), "");
+        }
+    }
 }
 
 TEST(CatalogueNotices, UpgradeQuestionAndMissingDirectory) {

@@ -4,6 +4,9 @@
 
 #include "testutil.h"
 
+#include <QFile>
+#include <cstdio>
+
 using namespace extracttest;
 
 namespace {
@@ -223,17 +226,40 @@ TEST_F(RunStart, WriteFailureEndsTheRunAndKeepsEarlierBooks) {
               (std::map<QString, QByteArray>{{"a.book", "1\r\n"}, {"d.book", "<dir>"}}));
 }
 
+// A shelf that is no regular file (a FIFO no one writes to, a link to /dev/zero) cannot be
+// read: the run tells the system's error at once and ends normally.
+TEST_F(RunStart, ShelfThatIsNoRegularFileEndsTheRunAtOnce) {
+    for (const bool fifo : {true, false}) {
+        SCOPED_TRACE(fifo ? "fifo" : "link to /dev/zero");
+        const QString shelf = dir + QStringLiteral("in.shelf");
+        QFile::remove(shelf);
+        if (fifo)
+            testutil::makeFifo(shelf);
+        else
+            ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), shelf));
+        const QString expected =
+            Expand("Tarvisco Folianto Shelf Extractor Utility\n\nParam str: %Din.shelf\nReading "
+                   "file... Permission denied: %Din.shelf\n" +
+                   kPause);
+        EXPECT_EXIT(testutil::ExitWithinSeconds([&] {
+                        const QString transcript = Run({shelf}, {""});
+                        std::fprintf(stderr, "%s", qPrintable(transcript));
+                        return transcript == expected && exitCode == 0 && OutFiles().empty();
+                    }),
+                    ::testing::ExitedWithCode(0), "");
+    }
+}
+
 TEST_F(RunStart, EndOfInputAnswersNoEverywhere) {
     // Listing declined, overwrite declined, the pause returns: the run still ends normally.
     const QString shelf = WriteShelf(kOneBook);
     testutil::writeBytes(out + "a.book", "old");
-    EXPECT_EQ(
-        Run({shelf}, {}).toStdString(),
-        Expand(Head(7, 1) + kValid + "User> " + kFolder +
-               "Parsing file... Done.\nSaving book files... File \"%Oa.book\" already "
-               "exists. Do you want to overwrite the file?\nUser> a.book skipped.\nDone.\n" +
-               kPause)
-            .toStdString());
+    EXPECT_EQ(Run({shelf}, {}).toStdString(),
+              Expand(Head(7, 1) + kValid + "User> " + kFolder +
+                     "Parsing file... Done.\nSaving book files... File \"%Oa.book\" already "
+                     "exists. Do you want to overwrite the file?\nUser> a.book skipped.\nDone.\n" +
+                     kPause)
+                  .toStdString());
     EXPECT_EQ(reads, 3);
     EXPECT_EQ(testutil::readBytes(out + "a.book"), "old");
 

@@ -1,6 +1,10 @@
 // Whole-file reading, by path and relative to an opened folder, and the atomic save.
 #include "platform/exceptions.h"
 #include "platform/filebytes.h"
+#include "platform/fileops.h"
+#include "platform/linereader.h"
+#include "platform/profile.h"
+#include "platform/versionrecord.h"
 #include "testutil.h"
 
 #include <QDir>
@@ -8,8 +12,11 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cerrno>
+#include <climits>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -76,6 +83,67 @@ TEST(FileBytes, ReadingAFileThatMustExist) {
     }
 }
 
+// Only a regular file is read. A FIFO that no one writes to would block the open for ever,
+// and a device such as /dev/zero never ends; both are refused at once by every reader, as a
+// file that cannot be read: the readers that raise say so with the path, the others find no
+// file (no values, no version, no copy).
+TEST(FileBytes, OnlyRegularFilesAreRead) {
+    QTemporaryDir dir;
+    testutil::makeFifo(dir.filePath("fifo"));
+    ASSERT_TRUE(QFile::link("/dev/zero", dir.filePath("zero")));
+    const auto refused = [](const std::function<void()>& read, const QString& path) {
+        try {
+            read();
+        } catch (const EInOutError& e) {
+            return e.ErrorCode() == EACCES && e.Message().endsWith(": " + path);
+        }
+        return false;
+    };
+    const struct {
+        const char* reader;
+        std::function<bool(const QString& name, const QString& path)> check;
+    } readers[] = {
+        {"whole file",
+         [&](const QString&, const QString& path) {
+             bool exists = false;
+             return refused([&] { ReadFileBytes(path, exists); }, path);
+         }},
+        {"folder reader",
+         [&](const QString& name, const QString& path) {
+             QByteArray bytes;
+             const TFolderReader folder(dir.path() + u'/');
+             return refused([&] { folder.ReadFile(name, bytes); }, path) &&
+                    refused([&] { folder.ReadExistingFile(name, bytes); }, path);
+         }},
+        {"line reader",
+         [&](const QString&, const QString& path) {
+             return refused([&] { TextLineReader r(path); }, path);
+         }},
+        {"profile value",
+         [&](const QString&, const QString& path) {
+             return ReadProfileString(path, "File information", "Program version", "<def>") ==
+                    "<def>";
+         }},
+        {"version record",
+         [&](const QString&, const QString& path) {
+             TVersionRecordNumbers n;
+             return !ReadVersionRecord(path, n);
+         }},
+        {"copy",
+         [&](const QString&, const QString& path) {
+             return !CopyFileNoReplace(path, dir.filePath("copy")) &&
+                    !QFileInfo::exists(dir.filePath("copy"));
+         }},
+    };
+    for (const char* name : {"fifo", "zero"})
+        for (const auto& r : readers) {
+            SCOPED_TRACE(std::string(name) + ", " + r.reader);
+            EXPECT_EXIT(testutil::ExitWithinSeconds(
+                            [&] { return r.check(name, dir.path() + u'/' + name); }),
+                        ::testing::ExitedWithCode(0), "");
+        }
+}
+
 mode_t modeOf(const QString& path) {
     struct stat st {};
     EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
@@ -120,6 +188,62 @@ TEST(SaveBytes, ALinkIsWrittenThrough) {
               (QStringList{"f.book", "real"}));
     EXPECT_EQ(QDir(dir.filePath("real")).entryList(QDir::Files | QDir::Hidden),
               QStringList{"f.book"});
+}
+
+// A chain of links is followed to its end, however each link names the next (relative to its
+// own folder, or absolute): the final file takes the bytes, and every link stays as it was.
+// A chain that ends nowhere creates its final file; a loop is refused with the system's error.
+TEST(SaveBytes, AChainOfLinksIsFollowedToItsEnd) {
+    const struct {
+        const char* what;
+        std::vector<std::pair<const char*, const char*>> links; // link, what it names ("/": in dir)
+        const char* written;                                    // the file that takes the bytes
+        int code;
+    } cases[] = {
+        {"one link", {{"c1", "/a/f"}}, "a/f", 0},
+        {"three absolute", {{"c1", "/a/c2"}, {"a/c2", "/b/c3"}, {"b/c3", "/b/f"}}, "b/f", 0},
+        // Each relative link leads from its own folder, not from the first link's.
+        {"three relative", {{"c1", "a/c2"}, {"a/c2", "../b/c3"}, {"b/c3", "f"}}, "b/f", 0},
+        {"mixed", {{"c1", "a/c2"}, {"a/c2", "/b/c3"}, {"b/c3", "../a/f"}}, "a/f", 0},
+        {"dangling end", {{"c1", "a/c2"}, {"a/c2", "../b/new"}}, "b/new", 0},
+        {"loop", {{"c1", "a/c2"}, {"a/c2", "/c1"}}, nullptr, ELOOP},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir tmp;
+        const QDir dir(tmp.path());
+        ASSERT_TRUE(dir.mkdir("a") && dir.mkdir("b"));
+        for (const char* file : {"a/f", "b/f"})
+            testutil::writeBytes(dir.filePath(file), "old");
+        const auto target = [&](const char* to) {
+            return to[0] == '/' ? QFile::encodeName(tmp.path()) + to : QByteArray(to);
+        };
+        for (const auto& [link, to] : c.links)
+            ASSERT_EQ(::symlink(target(to).constData(),
+                                QFile::encodeName(dir.filePath(link)).constData()),
+                      0);
+        try {
+            SaveBytesAtomically(dir.filePath("c1"), "new");
+            EXPECT_EQ(c.code, 0);
+        } catch (const EInOutError& e) {
+            EXPECT_EQ(e.ErrorCode(), c.code);
+            EXPECT_EQ(e.Message(), "Too many levels of symbolic links: " + dir.filePath("c1"));
+        }
+        for (const auto& [link, to] : c.links) {
+            char named[PATH_MAX];
+            const ssize_t n =
+                ::readlink(QFile::encodeName(dir.filePath(link)).constData(), named, sizeof named);
+            EXPECT_EQ(QByteArray(named, n < 0 ? 0 : int(n)), target(to)) << link;
+        }
+        for (const char* file : {"a/f", "b/f", "b/new"}) {
+            const bool written = c.written && std::string(file) == c.written;
+            EXPECT_EQ(testutil::readBytes(dir.filePath(file)), written ? "new"
+                                                               : std::string(file) == "b/new"
+                                                                   ? ""
+                                                                   : "old")
+                << file;
+        }
+    }
 }
 
 // A file without write permission for its owner is read-only, for root too: it is not

@@ -3,7 +3,10 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace testutil {
 
@@ -41,6 +44,41 @@ void SaveUntilKilled(rlim_t limit, const std::function<void()>& save) {
         save();
     } catch (...) {
     }
+}
+
+void ExitWithinSeconds(const std::function<bool()>& check) {
+    // A read that never ends grows its buffer without bound: the cap ends it with an
+    // allocation failure long before the machine runs short of memory.
+    long pages = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld", &pages) != 1)
+            pages = 0;
+        std::fclose(statm);
+    }
+    if (pages > 0) {
+        rlimit memory{};
+        getrlimit(RLIMIT_AS, &memory);
+        memory.rlim_cur = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + (rlim_t(512) << 20);
+        setrlimit(RLIMIT_AS, &memory);
+    }
+    // And a copy that never ends fills no disk.
+    std::signal(SIGXFSZ, SIG_DFL);
+    rlimit size{};
+    getrlimit(RLIMIT_FSIZE, &size);
+    size.rlim_cur = rlim_t(64) << 20;
+    setrlimit(RLIMIT_FSIZE, &size);
+    std::signal(SIGALRM, SIG_DFL);
+    alarm(10);
+    bool ok = false;
+    try {
+        ok = check();
+    } catch (...) {
+    }
+    _exit(ok ? 0 : 1);
+}
+
+void makeFifo(const QString& path) {
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0644), 0) << path.toStdString();
 }
 
 } // namespace testutil

@@ -48,4 +48,14 @@ private:
 // through a save. Expect the child to be killed by SIGXFSZ.
 void SaveUntilKilled(rlim_t limit, const std::function<void()>& save);
 
+// The statement of a death test for a call that could block or run for ever (a FIFO that no
+// one writes to, a device that never ends): the child runs `check` under an alarm of a few
+// seconds and caps on its memory and file sizes, so such a call ends the child by a signal instead
+// of hanging the test. The child exits with 0 when `check` returns true, with 1 otherwise. Expect
+// ::testing::ExitedWithCode(0).
+[[noreturn]] void ExitWithinSeconds(const std::function<bool()>& check);
+
+// Makes a FIFO (that no one opens for writing) at the path; fails the test when it cannot.
+void makeFifo(const QString& path);
+
 } // namespace testutil
