@@ -268,6 +268,11 @@ void SaveBytesAtomically(const QString& fileName, const QByteArray& bytes, TSave
     const QByteArray native = followLinks(NativeFileName(fileName), fileName, exists, old);
     if (exists && S_ISDIR(old.st_mode))
         RaiseLastOSError(EISDIR, fileName);
+    // Only a regular file is written over: a new file in the place of a pipe or a device
+    // node would break it for every program that uses it. The refusal is the one a reader
+    // of such an entry meets (OpenRegularFile).
+    if (exists && !S_ISREG(old.st_mode))
+        RaiseLastOSError(EACCES, fileName);
     if (exists && IsReadOnlyFileMode(old.st_mode))
         RaiseLastOSError(EACCES, fileName);
     const qsizetype slash = native.lastIndexOf('/');

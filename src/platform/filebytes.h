@@ -65,7 +65,8 @@ enum class TSaveSync { UntilOnDisk, NoWait };
 // Writes bytes to a file atomically (through a new file that takes its place): the file is
 // the old one or the complete new one, and a new file that fails is not there at all. A link
 // is written through, to the end of its chain of links (a loop is refused with ELOOP). A file
-// written over keeps its mode; a read-only one (IsReadOnlyFileMode) is refused with EACCES. Raises
-// EInOutError with the operating system's code when the file cannot be written.
+// written over keeps its mode; a read-only one (IsReadOnlyFileMode), and anything that is not
+// a regular file (a pipe, a device), is refused with EACCES. Raises EInOutError with the
+// operating system's code when the file cannot be written.
 void SaveBytesAtomically(const QString& fileName, const QByteArray& bytes,
                          TSaveSync sync = TSaveSync::UntilOnDisk);

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QToolBar>
@@ -317,8 +319,17 @@ void TestOutputWin::printToFileIsSavedWhole() {
         f.close();
         QCOMPARE(::chmod(QFile::encodeName(pdf).constData(), mode_t(mode)), 0);
     }
-    const QStringList temporary =
-        QDir(QDir::tempPath()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    // A temporary folder of this test's own, so that other tests running meanwhile do not
+    // count as left behind.
+    QTemporaryDir temporary;
+    const QByteArray oldTmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+    const auto restoreTmp = qScopeGuard([&] {
+        if (oldTmp.isEmpty())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", oldTmp);
+    });
     fx.dialogs.printAnswers.push_back([&](QPrinter& printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
@@ -346,8 +357,8 @@ void TestOutputWin::printToFileIsSavedWhole() {
     QCOMPARE(QDir(fx.tmp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              afterward == "<missing>" ? QStringList() : QStringList{"report.pdf"});
     QCOMPARE(
-        QDir(QDir::tempPath()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-        temporary);
+        QDir(temporary.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList());
 }
 
 void TestOutputWin::closeKeepsTextSizeAndZoom() {

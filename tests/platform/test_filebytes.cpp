@@ -287,4 +287,27 @@ TEST(SaveBytes, ReadOnlyFilesAndFoldersAreRefused) {
               (QStringList{"folder.book", "none.book", "owner-ro.book", "ro.book"}));
 }
 
+// Only a regular file is written over: a pipe or a device (also at the end of a link) is not
+// replaced by a regular file, which for a device node would break it for every program.
+TEST(SaveBytes, WhatIsNoRegularFileIsNotReplaced) {
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("fifo.book"), link = dir.filePath("link.book");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0666), 0);
+    ASSERT_TRUE(QFile::link(fifo, link));
+    for (const QString& path : {fifo, link}) {
+        SCOPED_TRACE(path.toStdString());
+        try {
+            SaveBytesAtomically(path, "new");
+            ADD_FAILURE() << "no EInOutError";
+        } catch (const EInOutError& e) {
+            EXPECT_EQ(e.ErrorCode(), EACCES);
+            EXPECT_EQ(e.Message(), "Permission denied: " + path);
+        }
+    }
+    struct stat st {};
+    ASSERT_EQ(::lstat(QFile::encodeName(fifo).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+}
+
 } // namespace
