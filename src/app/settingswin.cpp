@@ -258,7 +258,9 @@ QWidget* TsettingsFrm::buildHypertextPage() {
 // --- The dash views ---
 
 QString TsettingsFrm::DashCodeValue() const {
-    return ::DashCodeValue(eDashCode->text());
+    // The text as shown: text() drops the mask's blanks, so a deleted inner digit ("20 3")
+    // would read as another code ("203") instead of failing.
+    return ::DashCodeValue(eDashCode->displayText());
 }
 
 void TsettingsFrm::SetDashCode(const QWidget* source, int code) {

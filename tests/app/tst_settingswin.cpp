@@ -32,7 +32,8 @@ void typeOver(QLineEdit* e, const QString& text) {
 }
 
 // One step of the user: "pick N", "spaces", "char X", "code X", "over X" (the code's first
-// digit typed over), "up", "down", "upchar" (Up in the character edit).
+// digit typed over), "del N" (Delete at place N of the code edit), "up", "down", "upchar"
+// (Up in the character edit).
 void act(TsettingsFrm& d, const QString& step) {
     const QString arg = step.section(u' ', 1);
     if (step.startsWith(QLatin1String("pick "))) {
@@ -48,6 +49,10 @@ void act(TsettingsFrm& d, const QString& step) {
         d.eDashCode->setFocus();
         d.eDashCode->setCursorPosition(2);
         QTest::keyClicks(d.eDashCode, arg);
+    } else if (step.startsWith(QLatin1String("del "))) {
+        d.eDashCode->setFocus();
+        d.eDashCode->setCursorPosition(arg.toInt());
+        QTest::keyClick(d.eDashCode, Qt::Key_Delete);
     } else if (step == QLatin1String("up")) {
         QTest::keyClick(d.eDashCode, Qt::Key_Up);
     } else if (step == QLatin1String("down")) {
@@ -171,6 +176,11 @@ void TestSettingsWin::dashViews_data() {
     row("0 typed", 0x2014, false, {"code 0"}, "0", "", "<control>", -1, false);
     row("not hexadecimal", 0x2014, false, {"over G"}, "G014", em, "EM DASH", 1, true,
         "The base-N digit G is not used in base 16.");
+    // The mask leaves a blank where a digit was deleted; only the ends are trimmed.
+    row("inner digit deleted", 0x2013, true, {"del 4"}, "20 3", en, "EN DASH", 0, true,
+        "Invalid base-N digit:  ");
+    row("last digit deleted", 0x2013, true, {"del 5"}, "0201", QString(QChar(0x0201)),
+        "LATIN SMALL LETTER A WITH DOUBLE GRAVE", -1, true);
     row("Up on a text that is not hexadecimal", 0x2014, false, {"over !", "up"}, "!014", em,
         "EM DASH", 1, true, "Invalid base-N digit: !|Invalid base-N digit: !");
 }
