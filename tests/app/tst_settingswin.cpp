@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 
 namespace {
@@ -76,6 +78,7 @@ private slots:
     void separatorPreview_data();
     void separatorPreview();
     void helpText();
+    void presetsShowTheirLongestItem();
     void okTakesEveryValueBack();
     void cancelDiscardsEverything();
     void previewErrorAfterOkKeepsTheSettings();
@@ -129,7 +132,9 @@ void TestSettingsWin::controls() {
         QVERIFY(d.btnOk->isDefault());
         QCOMPARE(d.btnOk->text(), QStringLiteral("OK"));
         QCOMPARE(d.btnCancel->text(), QStringLiteral("Cancel"));
-        QCOMPARE(d.size(), QSize(TsettingsFrm::ClientWidth, TsettingsFrm::ClientHeight));
+        // The designed size; wider only where the font needs it (see the presets box).
+        QCOMPARE(d.height(), TsettingsFrm::ClientHeight);
+        QVERIFY(d.width() >= TsettingsFrm::ClientWidth);
     }));
 }
 
@@ -280,6 +285,22 @@ void TestSettingsWin::helpText() {
                                 "markup, and you want all characters to be interpreted "
                                 "literally."));
         QVERIFY(d.Memo1->isReadOnly());
+    }));
+}
+
+void TestSettingsWin::presetsShowTheirLongestItem() {
+    TWindowFixture fx;
+    auto w = fx.make();
+    QVERIFY(InDialogRan<TsettingsFrm>(*w->aSettings, [&](TsettingsFrm& d) {
+        QComboBox* box = d.cbDashPresets;
+        QStyleOptionComboBox opt;
+        opt.initFrom(box);
+        // The style draws the text one pixel in from each side of this field.
+        const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &opt,
+                                                         QStyle::SC_ComboBoxEditField, box);
+        for (int i = 0; i < box->count(); ++i)
+            QVERIFY2(field.width() - 2 >= box->fontMetrics().horizontalAdvance(box->itemText(i)),
+                     qPrintable(box->itemText(i)));
     }));
 }
 
