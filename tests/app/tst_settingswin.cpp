@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTabWidget>
@@ -79,6 +80,7 @@ private slots:
     void separatorPreview();
     void helpText();
     void presetsShowTheirLongestItem();
+    void helpShowsFromItsTop();
     void okTakesEveryValueBack();
     void cancelDiscardsEverything();
     void previewErrorAfterOkKeepsTheSettings();
@@ -301,6 +303,22 @@ void TestSettingsWin::presetsShowTheirLongestItem() {
         for (int i = 0; i < box->count(); ++i)
             QVERIFY2(field.width() - 2 >= box->fontMetrics().horizontalAdvance(box->itemText(i)),
                      qPrintable(box->itemText(i)));
+    }));
+}
+
+// The help is longer than its memo: on the page's first showing, the text and the scroll bar
+// both stand at the top.
+void TestSettingsWin::helpShowsFromItsTop() {
+    TWindowFixture fx;
+    auto w = fx.make();
+    QVERIFY(InDialogRan<TsettingsFrm>(*w->aSettings, [&](TsettingsFrm& d) {
+        d.PageControl1->setCurrentWidget(d.TabSheet2);
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QCoreApplication::processEvents();
+        const QScrollBar* bar = d.Memo1->verticalScrollBar();
+        QVERIFY(bar->maximum() > bar->minimum());
+        QCOMPARE(bar->value(), bar->minimum());
+        QCOMPARE(d.Memo1->cursorForPosition(QPoint(0, 0)).blockNumber(), 0);
     }));
 }
 
