@@ -10,7 +10,8 @@ inline constexpr char16_t DashCodeLead[] = u"U+";
 // A code in upper-case hexadecimal with at least four digits (8212 gives "2014").
 QString CodeHex(int code);
 
-// The value of the code edit's text: what follows the fixed "U+", blanks trimmed.
+// The value of the code edit's text as shown: what follows the fixed "U+", blanks trimmed at
+// the ends only.
 QString DashCodeValue(const QString& codeEditText);
 
 // The two named presets, in the order of the preset box.

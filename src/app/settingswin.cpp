@@ -17,8 +17,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -50,6 +53,21 @@ QLabel* dataLabel(const char* name, QWidget* parent) {
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     l->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return l;
+}
+
+// The width at which a drop-down list shows each of its items whole, from the widths of the
+// items' texts in its font, with the frame and the arrow its style adds.
+int WidthForItems(const QComboBox* box) {
+    const QFontMetrics fm = box->fontMetrics();
+    int text = 0;
+    for (int i = 0; i < box->count(); ++i)
+        text = std::max(text, fm.horizontalAdvance(box->itemText(i)));
+    QStyleOptionComboBox opt;
+    opt.initFrom(box);
+    // The style draws the text one pixel in from each side of its field.
+    return box->style()
+        ->sizeFromContents(QStyle::CT_ComboBox, &opt, QSize(text + 2, fm.height()), box)
+        .width();
 }
 
 QPlainTextEdit* synonymMemo(const char* name, QWidget* parent) {
@@ -98,7 +116,9 @@ TsettingsFrm::TsettingsFrm(IDialogs& dialogs, QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     buildLayout();
-    setFixedSize(ScaledFrom96(this, ClientWidth), ScaledFrom96(this, ClientHeight));
+    // The designed width, or more where the font needs it to show every control whole.
+    setFixedSize(std::max(ScaledFrom96(this, ClientWidth), minimumSizeHint().width()),
+                 ScaledFrom96(this, ClientHeight));
 
     connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -170,6 +190,7 @@ QWidget* TsettingsFrm::buildGeneralPage() {
     cbDashPresets->addItem(QStringLiteral("Swedish (space-EN dash-space)"));
     cbDashPresets->addItem(QStringLiteral("English (EM dash)"));
     cbDashPresets->setCurrentIndex(-1);
+    cbDashPresets->setMinimumWidth(WidthForItems(cbDashPresets));
     cbDashSpaces =
         named(new QCheckBox(QStringLiteral("&Surround with spaces"), gbDashes), "cbDashSpaces");
     Label1 = label("Label1", QStringLiteral("&Codepoint:"), eDashCode, gbDashes);
@@ -258,7 +279,9 @@ QWidget* TsettingsFrm::buildHypertextPage() {
 // --- The dash views ---
 
 QString TsettingsFrm::DashCodeValue() const {
-    return ::DashCodeValue(eDashCode->text());
+    // The text as shown: text() drops the mask's blanks, so a deleted inner digit ("20 3")
+    // would read as another code ("203") instead of failing.
+    return ::DashCodeValue(eDashCode->displayText());
 }
 
 void TsettingsFrm::SetDashCode(const QWidget* source, int code) {

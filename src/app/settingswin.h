@@ -52,7 +52,8 @@ public:
     void SetDashCode(const QWidget* source, int code);
     // Selects the preset that the character and the spaces box make, or none; no handler runs.
     void UpdateDashPreset();
-    // The code edit's value: the digits after the fixed "U+", blanks trimmed.
+    // The code edit's value: what follows the fixed "U+" as shown, blanks inside kept and
+    // those at the ends trimmed.
     QString DashCodeValue() const;
 
     // --- Events ---

@@ -13,6 +13,8 @@
 #include <QJsonObject>
 #include <QStandardPaths>
 #include <QtEndian>
+#include <algorithm>
+#include <cctype>
 #include <utility>
 
 TRegValue TRegValue::FromString(const QString& text, TRegDataType type) {
@@ -186,16 +188,40 @@ QJsonObject valueToJson(const QString& name, const TRegValue& v) {
     return o;
 }
 
+bool isDWord(const QJsonValue& number) {
+    const qint64 n = number.toInteger(-1); // -1 also for what is no whole number
+    return n >= 0 && n <= qint64(0xFFFFFFFF);
+}
+
+bool isHex(const QJsonValue& bytes) {
+    const QString hex = bytes.toString();
+    return bytes.isString() && hex.size() % 2 == 0 &&
+           std::all_of(hex.begin(), hex.end(),
+                       [](QChar c) { return c.unicode() < 128 && std::isxdigit(c.unicode()); });
+}
+
+// Data is read only in the form valueToJson gives its type: text for the string types, a
+// 32-bit number for a DWORD, bytes in hex for any type. Anything else (a hand edit: a DWORD
+// of "abc" or 2^32, a text that is a number) would read silently as 0 or "", so such a value
+// is kept without a type, and reading it fails as reading a value of a wrong type does.
 TRegValue valueFromJson(const QJsonObject& o) {
-    TRegValue v;
-    v.type = TRegDataType(o.value(QStringLiteral("type")).toInt());
-    if (o.contains(QStringLiteral("text")))
-        v = TRegValue::FromString(o.value(QStringLiteral("text")).toString(), v.type);
-    else if (o.contains(QStringLiteral("dword")))
-        v.data = TRegValue::FromDWord(quint32(o.value(QStringLiteral("dword")).toInteger())).data;
-    else
-        v.data = QByteArray::fromHex(o.value(QStringLiteral("hex")).toString().toLatin1());
-    return v;
+    const auto type = TRegDataType(o.value(QStringLiteral("type")).toInt());
+    const bool textType = type == TRegDataType::String || type == TRegDataType::ExpandString;
+    const TRegValue unreadable{TRegDataType::None, QByteArray()};
+    if (o.contains(QStringLiteral("text"))) {
+        const QJsonValue text = o.value(QStringLiteral("text"));
+        return textType && text.isString() ? TRegValue::FromString(text.toString(), type)
+                                           : unreadable;
+    }
+    if (o.contains(QStringLiteral("dword"))) {
+        const QJsonValue dword = o.value(QStringLiteral("dword"));
+        return type == TRegDataType::DWord && isDWord(dword)
+                   ? TRegValue::FromDWord(quint32(dword.toInteger()))
+                   : unreadable;
+    }
+    const QJsonValue hex = o.value(QStringLiteral("hex"));
+    return isHex(hex) ? TRegValue{type, QByteArray::fromHex(hex.toString().toLatin1())}
+                      : unreadable;
 }
 
 } // namespace

@@ -387,6 +387,62 @@ TEST_F(RegistryTest, ReadsOfWrongTypesRaiseThePlatformTexts) {
     EXPECT_EQ(reg.ReadString(QStringLiteral("absent")), QString());
 }
 
+// Everything a read gives, as one text, so that two reads compare whole.
+std::string described(const TStoredSettings& s) {
+    const TFormattingSettings& f = s.Formatting;
+    const QStringList parts = {f.DashChar,
+                               QString::number(f.DashSpaced),
+                               f.SubtitleSeparator,
+                               QString::number(f.EscapeHTML),
+                               QString::number(s.Statusbar),
+                               QString::number(s.Tooltips),
+                               s.CatalogueDir,
+                               s.StoredFormat,
+                               s.Formats.join(u'|'),
+                               s.RefLinks.join(u'|'),
+                               s.Synonyms.EBook.join(u'|'),
+                               s.Synonyms.Hardcover.join(u'|'),
+                               s.Synonyms.Paperback.join(u'|')};
+    return parts.join(u'\n').toStdString();
+}
+
+// Stored data that does not fit its value's type (a hand edit of the file) is no value of
+// that type: it is reported as a wrong type, and the setting or list keeps its default.
+TEST_F(RegistryTest, UnreadableDataIsReportedAsAWrongType) {
+    const struct {
+        const char* key; // under Software\Tarvisco\Folianto
+        const char* name;
+        const char* fields;
+    } cases[] = {
+        {"Settings", "DashChar", R"("type": 1, "text": 123)"},
+        {"Settings", "DashSpaced", R"("type": 4, "dword": "abc")"},
+        {"Settings", "SubtitleSeparator", R"("type": 1, "text": ["x"])"},
+        {"Settings", "Statusbar", R"("type": 4, "dword": 4294967296)"},
+        {"Settings", "Tooltips", R"("type": 4, "dword": 1e30)"},
+        {"Settings", "EscapeHTML", R"("type": 4, "dword": -1)"},
+        {"Settings", "DashSpaced", R"("type": 4, "dword": 0.5)"},
+        {"Settings", "Directory", R"("type": 2, "hex": "zz")"},
+        {"Settings", "Format", R"("type": 1)"},
+        {"Formats", "Format0", R"("type": 1, "text": null)"},
+    };
+    TStoredSettings firstRun;
+    ASSERT_TRUE(read(firstRun).isEmpty());
+    ASSERT_TRUE(QDir().mkpath(folder()));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name + std::string(" ") + c.fields);
+        testutil::writeBytes(
+            QDir(folder()).filePath(QStringLiteral("registry.json")),
+            QByteArray(R"({"keys": {"Software": {"keys": {"Tarvisco": {"keys": {"Folianto": )"
+                       R"({"keys": {")") +
+                c.key + R"(": {"values": [{"name": ")" + c.name + R"(", )" + c.fields +
+                "}]}}}}}}}}}");
+        TStoredSettings s;
+        EXPECT_EQ(read(s).join(u'|').toStdString(),
+                  "Invalid data type for '" + std::string(c.name) + "'");
+        EXPECT_EQ(described(s), described(firstRun));
+    }
+}
+
 TEST_F(RegistryTest, FailedWriteRaisesFailedToSetData) {
     TRegistryStore store(folder());
     TRegistry reg(store);

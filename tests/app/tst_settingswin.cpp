@@ -12,6 +12,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 
 namespace {
@@ -32,7 +35,8 @@ void typeOver(QLineEdit* e, const QString& text) {
 }
 
 // One step of the user: "pick N", "spaces", "char X", "code X", "over X" (the code's first
-// digit typed over), "up", "down", "upchar" (Up in the character edit).
+// digit typed over), "del N" (Delete at place N of the code edit), "up", "down", "upchar"
+// (Up in the character edit).
 void act(TsettingsFrm& d, const QString& step) {
     const QString arg = step.section(u' ', 1);
     if (step.startsWith(QLatin1String("pick "))) {
@@ -48,6 +52,10 @@ void act(TsettingsFrm& d, const QString& step) {
         d.eDashCode->setFocus();
         d.eDashCode->setCursorPosition(2);
         QTest::keyClicks(d.eDashCode, arg);
+    } else if (step.startsWith(QLatin1String("del "))) {
+        d.eDashCode->setFocus();
+        d.eDashCode->setCursorPosition(arg.toInt());
+        QTest::keyClick(d.eDashCode, Qt::Key_Delete);
     } else if (step == QLatin1String("up")) {
         QTest::keyClick(d.eDashCode, Qt::Key_Up);
     } else if (step == QLatin1String("down")) {
@@ -71,6 +79,8 @@ private slots:
     void separatorPreview_data();
     void separatorPreview();
     void helpText();
+    void presetsShowTheirLongestItem();
+    void helpShowsFromItsTop();
     void okTakesEveryValueBack();
     void cancelDiscardsEverything();
     void previewErrorAfterOkKeepsTheSettings();
@@ -124,7 +134,9 @@ void TestSettingsWin::controls() {
         QVERIFY(d.btnOk->isDefault());
         QCOMPARE(d.btnOk->text(), QStringLiteral("OK"));
         QCOMPARE(d.btnCancel->text(), QStringLiteral("Cancel"));
-        QCOMPARE(d.size(), QSize(TsettingsFrm::ClientWidth, TsettingsFrm::ClientHeight));
+        // The designed size; wider only where the font needs it (see the presets box).
+        QCOMPARE(d.height(), TsettingsFrm::ClientHeight);
+        QVERIFY(d.width() >= TsettingsFrm::ClientWidth);
     }));
 }
 
@@ -171,6 +183,11 @@ void TestSettingsWin::dashViews_data() {
     row("0 typed", 0x2014, false, {"code 0"}, "0", "", "<control>", -1, false);
     row("not hexadecimal", 0x2014, false, {"over G"}, "G014", em, "EM DASH", 1, true,
         "The base-N digit G is not used in base 16.");
+    // The mask leaves a blank where a digit was deleted; only the ends are trimmed.
+    row("inner digit deleted", 0x2013, true, {"del 4"}, "20 3", en, "EN DASH", 0, true,
+        "Invalid base-N digit:  ");
+    row("last digit deleted", 0x2013, true, {"del 5"}, "0201", QString(QChar(0x0201)),
+        "LATIN SMALL LETTER A WITH DOUBLE GRAVE", -1, true);
     row("Up on a text that is not hexadecimal", 0x2014, false, {"over !", "up"}, "!014", em,
         "EM DASH", 1, true, "Invalid base-N digit: !|Invalid base-N digit: !");
 }
@@ -270,6 +287,38 @@ void TestSettingsWin::helpText() {
                                 "markup, and you want all characters to be interpreted "
                                 "literally."));
         QVERIFY(d.Memo1->isReadOnly());
+    }));
+}
+
+void TestSettingsWin::presetsShowTheirLongestItem() {
+    TWindowFixture fx;
+    auto w = fx.make();
+    QVERIFY(InDialogRan<TsettingsFrm>(*w->aSettings, [&](TsettingsFrm& d) {
+        QComboBox* box = d.cbDashPresets;
+        QStyleOptionComboBox opt;
+        opt.initFrom(box);
+        // The style draws the text one pixel in from each side of this field.
+        const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &opt,
+                                                         QStyle::SC_ComboBoxEditField, box);
+        for (int i = 0; i < box->count(); ++i)
+            QVERIFY2(field.width() - 2 >= box->fontMetrics().horizontalAdvance(box->itemText(i)),
+                     qPrintable(box->itemText(i)));
+    }));
+}
+
+// The help is longer than its memo: on the page's first showing, the text and the scroll bar
+// both stand at the top.
+void TestSettingsWin::helpShowsFromItsTop() {
+    TWindowFixture fx;
+    auto w = fx.make();
+    QVERIFY(InDialogRan<TsettingsFrm>(*w->aSettings, [&](TsettingsFrm& d) {
+        d.PageControl1->setCurrentWidget(d.TabSheet2);
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QCoreApplication::processEvents();
+        const QScrollBar* bar = d.Memo1->verticalScrollBar();
+        QVERIFY(bar->maximum() > bar->minimum());
+        QCOMPARE(bar->value(), bar->minimum());
+        QCOMPARE(d.Memo1->cursorForPosition(QPoint(0, 0)).blockNumber(), 0);
     }));
 }
 
