@@ -84,14 +84,6 @@ TEST_F(CatalogueListing, VersionCheckAndUpgradeOfEveryOldBook) {
 // /dev/zero) is listed as usual, is never an old book, and every reader refuses it at once as
 // a file that cannot be read, with the system's error naming it.
 TEST_F(CatalogueListing, EntriesThatAreNoRegularFileAreListedButNeverRead) {
-    const auto refused = [](const std::function<void()>& read, const QString& path) {
-        try {
-            read();
-        } catch (const EInOutError& e) {
-            return e.ErrorCode() == EACCES && e.Message().endsWith(": " + path);
-        }
-        return false;
-    };
     for (const char* kind : {"fifo", "zero"}) {
         SCOPED_TRACE(kind);
         const QString folder = path(kind) + u'/';
@@ -114,13 +106,25 @@ TEST_F(CatalogueListing, EntriesThatAreNoRegularFileAreListedButNeverRead) {
                  return !CatalogueHasVersion10Books(folder, entries) &&
                         UpgradeBookFiles(folder, entries, "1.2.0.0") == 0;
              }},
-            {"open", [&] { return refused([&] { LoadBookFileValues(book, "1.2.0.0"); }, book); }},
-            {"report", [&] { return refused([&] { BookRecordFromFile(book); }, book); }},
-            {"shelf", [&] { return refused([&] { BuildShelfBytes(folder, "1.2.0.0"); }, book); }},
+            {"open",
+             [&] {
+                 return testutil::RefusedAsNoRegularFile(
+                     [&] { LoadBookFileValues(book, "1.2.0.0"); }, book);
+             }},
+            {"report",
+             [&] {
+                 return testutil::RefusedAsNoRegularFile([&] { BookRecordFromFile(book); }, book);
+             }},
+            {"shelf",
+             [&] {
+                 return testutil::RefusedAsNoRegularFile(
+                     [&] { BuildShelfBytes(folder, "1.2.0.0"); }, book);
+             }},
             {"options",
              [&] {
-                 return refused([&] { ReadDirectoryOptionsForCatalogue(folder, {}); },
-                                DirectoryOptionsPath(folder));
+                 return testutil::RefusedAsNoRegularFile(
+                     [&] { ReadDirectoryOptionsForCatalogue(folder, {}); },
+                     DirectoryOptionsPath(folder));
              }},
         };
         for (const auto& r : readers) {

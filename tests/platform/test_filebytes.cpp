@@ -91,14 +91,6 @@ TEST(FileBytes, OnlyRegularFilesAreRead) {
     QTemporaryDir dir;
     testutil::makeFifo(dir.filePath("fifo"));
     ASSERT_TRUE(QFile::link("/dev/zero", dir.filePath("zero")));
-    const auto refused = [](const std::function<void()>& read, const QString& path) {
-        try {
-            read();
-        } catch (const EInOutError& e) {
-            return e.ErrorCode() == EACCES && e.Message().endsWith(": " + path);
-        }
-        return false;
-    };
     const struct {
         const char* reader;
         std::function<bool(const QString& name, const QString& path)> check;
@@ -106,18 +98,19 @@ TEST(FileBytes, OnlyRegularFilesAreRead) {
         {"whole file",
          [&](const QString&, const QString& path) {
              bool exists = false;
-             return refused([&] { ReadFileBytes(path, exists); }, path);
+             return testutil::RefusedAsNoRegularFile([&] { ReadFileBytes(path, exists); }, path);
          }},
         {"folder reader",
          [&](const QString& name, const QString& path) {
              QByteArray bytes;
              const TFolderReader folder(dir.path() + u'/');
-             return refused([&] { folder.ReadFile(name, bytes); }, path) &&
-                    refused([&] { folder.ReadExistingFile(name, bytes); }, path);
+             return testutil::RefusedAsNoRegularFile([&] { folder.ReadFile(name, bytes); }, path) &&
+                    testutil::RefusedAsNoRegularFile([&] { folder.ReadExistingFile(name, bytes); },
+                                                     path);
          }},
         {"line reader",
          [&](const QString&, const QString& path) {
-             return refused([&] { TextLineReader r(path); }, path);
+             return testutil::RefusedAsNoRegularFile([&] { TextLineReader r(path); }, path);
          }},
         {"profile value",
          [&](const QString&, const QString& path) {

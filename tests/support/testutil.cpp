@@ -1,6 +1,8 @@
 // Small helpers shared by the tests.
 #include "testutil.h"
 
+#include "platform/exceptions.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <cstdio>
@@ -79,6 +81,15 @@ void ExitWithinSeconds(const std::function<bool()>& check) {
 
 void makeFifo(const QString& path) {
     ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0644), 0) << path.toStdString();
+}
+
+bool RefusedAsNoRegularFile(const std::function<void()>& read, const QString& path) {
+    try {
+        read();
+    } catch (const EInOutError& e) {
+        return e.ErrorCode() == EACCES && e.Message().endsWith(": " + path);
+    }
+    return false;
 }
 
 } // namespace testutil

@@ -58,4 +58,8 @@ void SaveUntilKilled(rlim_t limit, const std::function<void()>& save);
 // Makes a FIFO (that no one opens for writing) at the path; fails the test when it cannot.
 void makeFifo(const QString& path);
 
+// Whether `read` raises the error of a reader that meets what is no regular file: EACCES,
+// with a message that names the path.
+bool RefusedAsNoRegularFile(const std::function<void()>& read, const QString& path);
+
 } // namespace testutil
