@@ -6,6 +6,8 @@
 //   bench_mainwin memo DIR          "Generate to memo" over every book of DIR (format entry 5,
 //                                   microdata on) to the report shown, beside generating the
 //                                   same report alone; and one zoom step on that report
+//   bench_mainwin memory DIR        resident memory over 10 "Generate to memo" over every book
+//                                   of DIR, after the first report and after the tenth
 #include "app/mainwin.h"
 #include "app/outputwin.h"
 #include "app/zoomcontrol.h"
@@ -23,13 +25,17 @@
 
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -41,6 +47,15 @@ struct Services {
     TRecordingShell shell;
     TMemoryClipboard clipboard;
 };
+
+// The process's resident memory in megabytes.
+double residentMB() {
+    QFile f(QStringLiteral("/proc/self/statm"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = f.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * sysconf(_SC_PAGESIZE) / 1e6 : 0;
+}
 
 double medianOf(std::vector<double> v) {
     std::sort(v.begin(), v.end());
@@ -138,6 +153,29 @@ int memo(const QString& dir) {
     return 0;
 }
 
+int memory(const QString& dir) {
+    Services s;
+    TmainFrm w(TMainServices{s.dialogs, s.store, s.shell, s.clipboard, {}, dir});
+    w.show();
+    QCoreApplication::processEvents();
+    w.eFormat->setEditText(DefaultFormats()[5]);
+    w.cbMicrodata->setChecked(true);
+    QCoreApplication::processEvents();
+    double first = 0, last = 0;
+    qsizetype lines = 0;
+    for (int report = 1; report <= 10; ++report) {
+        w.aGenMemo->Execute();
+        w.outputFrm->repaint();
+        QCoreApplication::processEvents();
+        lines = w.outputFrm->reOutput->document()->blockCount();
+        (report == 1 ? first : last) = residentMB();
+    }
+    std::printf("resident memory over 10 reports to memo of %lld lines: %.0f MB after report 1, "
+                "%.0f MB after report 10; ratio %.2f (%zu errors shown)\n",
+                (long long)lines, first, last, last / first, size_t(s.dialogs.Errors().size()));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -155,6 +193,8 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    std::fprintf(stderr, "usage: bench_mainwin startup|keystroke|memo DIR\n");
+    if (argc >= 3 && !std::strcmp(argv[1], "memory"))
+        return memory(IncludeTrailingPathDelimiter(QString::fromLocal8Bit(argv[2])));
+    std::fprintf(stderr, "usage: bench_mainwin startup|keystroke|memo|memory DIR\n");
     return 2;
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Folianto's start-up over a 10,000-book catalogue beside the bare listing of it, the time of
 # one keystroke in the title edit (aim: below 5 ms), and "Generate to memo" beside generating
-# the same report alone (aim: at most 2 times) with one zoom step (aim: below 100 ms).
+# the same report alone (aim: at most 2 times) with one zoom step (aim: below 100 ms), and the
+# resident memory over 10 such reports (aim: the tenth leaves it as the first did, ratio near 1).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${BUILD_DIR:-build}
@@ -16,3 +17,4 @@ trap 'rm -rf "$corpus" "$synthetic"' EXIT
 # so the memo figure is taken over the synthetic books.
 "$build/bench/gencorpus" --synthetic --count "${MAINWIN_BOOKS:-10000}" "$synthetic" >/dev/null
 "$build/bench/bench_mainwin" memo "$synthetic"
+"$build/bench/bench_mainwin" memory "$synthetic"

@@ -193,6 +193,8 @@ void ToutputFrm::SetOutputWordWrap(bool wrap) {
 void ToutputFrm::SetOutputLines(const QStringList& lines) {
     // A large report is built in a document of its own and handed over whole: inserting it
     // into the shown document would lay out every paragraph as it arrives.
+    // The old text goes first, so that two reports are never held at once.
+    reOutput->document()->clear();
     auto* doc = new QTextDocument(reOutput);
     doc->setUndoRedoEnabled(false);
     doc->setDefaultFont(reOutput->font());
@@ -202,7 +204,13 @@ void ToutputFrm::SetOutputLines(const QStringList& lines) {
     c.beginEditBlock();
     InsertParagraphs(c, lines, m_paragraph);
     c.endEditBlock();
+    // The edit deletes only the document it made itself; the one of an earlier report is
+    // ours to delete, or every report would stay in memory.
+    QTextDocument* previous = reOutput->document();
+    if (previous->parent() != reOutput)
+        previous = nullptr;
     reOutput->setDocument(doc);
+    delete previous;
     reOutput->moveCursor(QTextCursor::Start);
 }
 

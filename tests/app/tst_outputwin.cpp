@@ -64,6 +64,7 @@ private slots:
     void closeKeepsTextSizeAndZoom();
     void memoDelivery();
     void memoDeliveryOfAnEmptyReport();
+    void reportsReplaceTheirDocument();
 };
 
 void TestOutputWin::layout() {
@@ -370,6 +371,17 @@ void TestOutputWin::memoDeliveryOfAnEmptyReport() {
     QVERIFY(w->outputFrm->isVisible());
     QVERIFY(w->outputFrm->OutputLines().isEmpty());
     QVERIFY(w->outputFrm->reOutput->document()->isEmpty());
+}
+
+void TestOutputWin::reportsReplaceTheirDocument() {
+    // Every report brings a document of its own; the one it replaces must not stay behind.
+    TOutputFixture fx;
+    for (int report = 0; report < 4; ++report) {
+        fx.w->SetOutputLines({QStringLiteral("report %1").arg(report)});
+        QCOMPARE(fx.w->reOutput->findChildren<QTextDocument*>(Qt::FindDirectChildrenOnly).size(),
+                 1);
+    }
+    QCOMPARE(fx.w->OutputLines(), QStringList{"report 3"});
 }
 
 QTEST_MAIN(TestOutputWin)
