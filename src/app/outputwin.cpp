@@ -22,6 +22,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <algorithm>
 
 namespace {
@@ -119,6 +120,7 @@ ToutputFrm::ToutputFrm(IDialogs& dialogs, IClipboard& clipboard, QWidget* mainFo
     layout->addWidget(ToolBar1);
     layout->addWidget(reOutput, 1);
     setTabOrder(reOutput, ZoomControl1);
+    reOutput->viewport()->installEventFilter(this);
     resize(px(ClientWidth), px(ClientHeight));
 }
 
@@ -168,6 +170,26 @@ void ToutputFrm::showEvent(QShowEvent* e) {
         }
         move(topLeft);
     }
+}
+
+bool ToutputFrm::eventFilter(QObject* watched, QEvent* e) {
+    if (watched != reOutput->viewport() || e->type() != QEvent::Wheel)
+        return QWidget::eventFilter(watched, e);
+    auto* wheel = static_cast<QWheelEvent*>(e);
+    if (!(wheel->modifiers() & Qt::ControlModifier))
+        return false;
+    // The text zooms only through the zoom control, so that the two never disagree: one
+    // notch of the wheel is one step of the control.
+    m_zoomWheel += wheel->angleDelta().y();
+    const int notch = QWheelEvent::DefaultDeltasPerStep;
+    guarded([this, notch] {
+        for (; m_zoomWheel >= notch; m_zoomWheel -= notch)
+            ZoomControl1->ZoomIn(0);
+        for (; m_zoomWheel <= -notch; m_zoomWheel += notch)
+            ZoomControl1->ZoomOut(0);
+    });
+    wheel->accept();
+    return true;
 }
 
 // --- What the memo delivery uses ---

@@ -67,6 +67,7 @@ public:
 
 protected:
     void showEvent(class QShowEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     QToolButton* toolButton(const char* name, int picture, const QString& caption);
@@ -77,4 +78,6 @@ private:
     IClipboard& m_clipboard;
     QTextBlockFormat m_paragraph;
     bool m_placed = false;
+    // The wheel's turn with Ctrl not yet taken as a zoom step (in eighths of a degree).
+    int m_zoomWheel = 0;
 };

@@ -13,6 +13,7 @@
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWheelEvent>
 
 namespace {
 
@@ -65,6 +66,7 @@ private slots:
     void memoDelivery();
     void memoDeliveryOfAnEmptyReport();
     void reportsReplaceTheirDocument();
+    void ctrlWheelStepsTheZoomControl();
 };
 
 void TestOutputWin::layout() {
@@ -382,6 +384,31 @@ void TestOutputWin::reportsReplaceTheirDocument() {
                  1);
     }
     QCOMPARE(fx.w->OutputLines(), QStringList{"report 3"});
+}
+
+void TestOutputWin::ctrlWheelStepsTheZoomControl() {
+    // The wheel with Ctrl over the text steps the zoom control, so that the text always has
+    // the size of the level the control shows.
+    TOutputFixture fx;
+    fx.w->SetOutputLines({"one", "two"});
+    fx.w->ShowReportWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(fx.w));
+    QWidget* viewport = fx.w->reOutput->viewport();
+    const auto wheel = [&](int delta, Qt::KeyboardModifiers modifiers) {
+        const QPointF at(20, 20);
+        QWheelEvent e(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      modifiers, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(viewport, &e);
+    };
+    const QList<std::tuple<int, Qt::KeyboardModifiers, int>> steps{
+        {120, Qt::ControlModifier, 110},  {240, Qt::ControlModifier, 130},
+        {-120, Qt::ControlModifier, 120}, {60, Qt::ControlModifier, 120},
+        {60, Qt::ControlModifier, 130},   {120, Qt::NoModifier, 130}};
+    for (const auto& [delta, modifiers, level] : steps) {
+        wheel(delta, modifiers);
+        QCOMPARE(fx.w->ZoomControl1->ZoomLevel(), level);
+        QCOMPARE(fx.w->reOutput->font().pointSize(), ReportFontSize(level));
+    }
 }
 
 QTEST_MAIN(TestOutputWin)
