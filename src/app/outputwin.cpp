@@ -11,6 +11,7 @@
 #include "platform/exceptions.h"
 #include "platform/inifile.h"
 
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QPrinter>
 #include <QScreen>
@@ -50,6 +51,24 @@ int ReportFontSize(int32_t zoomLevel) {
     const int64_t eightfold = int64_t(zoomLevel) * 8;
     const int64_t rounded = eightfold >= 0 ? (eightfold + 50) / 100 : (eightfold - 50) / 100;
     return int(std::clamp<int64_t>(rounded, 1, MaxReportFontSize));
+}
+
+double ReportHeightEstimate(int pointSize, const TReportExtent& extent) {
+    const double width = std::max(1.0, extent.textWidth);
+    const double lines = double(extent.paragraphs) +
+                         double(extent.characters) * extent.charWidthPerPoint * pointSize / width;
+    return lines * extent.lineHeightPerPoint * pointSize;
+}
+
+int ReportFontSize(int32_t zoomLevel, const TReportExtent& extent) {
+    // The estimate grows with the size, so the largest size that keeps within the height is
+    // found by halving the range between 1 point and the level's own size.
+    int fits = 1, tooTall = ReportFontSize(zoomLevel) + 1;
+    while (tooTall - fits > 1) {
+        const int size = fits + (tooTall - fits) / 2;
+        (ReportHeightEstimate(size, extent) <= MaxReportHeight ? fits : tooTall) = size;
+    }
+    return fits;
 }
 
 QString ReportPrintTitle() {
@@ -219,13 +238,15 @@ void ToutputFrm::SetOutputLines(const QStringList& lines) {
     reOutput->document()->clear();
     auto* doc = new QTextDocument(reOutput);
     doc->setUndoRedoEnabled(false);
-    doc->setDefaultFont(reOutput->font());
     doc->setDefaultTextOption(reOutput->document()->defaultTextOption());
     doc->setDocumentMargin(reOutput->document()->documentMargin());
     QTextCursor c(doc);
     c.beginEditBlock();
     InsertParagraphs(c, lines, m_paragraph);
     c.endEditBlock();
+    // A report that arrives at a high zoom level may need a smaller size than the last one.
+    applyZoom(*doc);
+    doc->setDefaultFont(reOutput->font());
     // The edit deletes only the document it made itself; the one of an earlier report is
     // ours to delete, or every report would stay in memory.
     QTextDocument* previous = reOutput->document();
@@ -286,8 +307,23 @@ void ToutputFrm::btnCopyClick() {
 }
 
 void ToutputFrm::ZoomControl1Change() {
+    applyZoom(*reOutput->document());
+}
+
+void ToutputFrm::applyZoom(const QTextDocument& doc) {
     QFont f = reOutput->font();
-    f.setPointSize(ReportFontSize(ZoomControl1->ZoomLevel()));
+    // The font's measures at a large size, where they grow in proportion to it.
+    constexpr int measured = 100;
+    f.setPointSize(measured);
+    const QFontMetricsF metrics(f, reOutput->viewport());
+    TReportExtent extent;
+    extent.paragraphs = doc.blockCount();
+    extent.characters = doc.characterCount();
+    extent.textWidth = reOutput->viewport()->width() - 2 * doc.documentMargin() -
+                       std::max(0.0, m_paragraph.leftMargin());
+    extent.lineHeightPerPoint = metrics.lineSpacing() / measured;
+    extent.charWidthPerPoint = metrics.averageCharWidth() / measured;
+    f.setPointSize(ReportFontSize(ZoomControl1->ZoomLevel(), extent));
     reOutput->setFont(f);
 }
 

@@ -5,6 +5,7 @@
 #include "app/outputwin.h"
 #include "app/zoomcontrol.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPrinter>
@@ -56,6 +57,9 @@ private slots:
     void layout();
     void fontSizeOfLevel_data();
     void fontSizeOfLevel();
+    void fontSizeOverAReport_data();
+    void fontSizeOverAReport();
+    void highZoomOverABigReportStaysWithinTheLayout();
     void save_data();
     void save();
     void saveFailureKeepsEverything();
@@ -151,6 +155,77 @@ void TestOutputWin::fontSizeOfLevel() {
     TOutputFixture fx;
     fx.w->ZoomControl1->SetZoomLevel(level);
     QTEST(fx.w->reOutput->font().pointSize(), "points");
+}
+
+void TestOutputWin::fontSizeOverAReport_data() {
+    // Reports of books of about 750 characters, wrapped at 580 pixels, in a font 1.6 pixels
+    // high and 0.7 wide for each point.
+    QTest::addColumn<int>("level");
+    QTest::addColumn<qint64>("paragraphs");
+    QTest::addColumn<qint64>("characters");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<int>("points");
+    QTest::newRow("a short report at the largest size") << 20475 << 3ll << 100ll << 580.0 << 1638;
+    QTest::newRow("25,000 books at 100") << 100 << 25002ll << 18750000ll << 580.0 << 8;
+    QTest::newRow("25,000 books at 450") << 450 << 25002ll << 18750000ll << 580.0 << 10;
+    QTest::newRow("25,000 books at 500") << 500 << 25002ll << 18750000ll << 580.0 << 10;
+    QTest::newRow("100,000 books at 100") << 100 << 100002ll << 75000000ll << 580.0 << 4;
+    QTest::newRow("250 books at 20,475") << 20475 << 252ll << 187500ll << 580.0 << 107;
+    QTest::newRow("no width to wrap in") << 500 << 10ll << 1000ll << 0.0 << 40;
+    QTest::newRow("too big for any size")
+        << std::numeric_limits<int32_t>::max() << 10000000ll << 10000000000ll << 580.0 << 1;
+}
+
+void TestOutputWin::fontSizeOverAReport() {
+    QFETCH(int, level);
+    TReportExtent extent;
+    QFETCH(qint64, paragraphs);
+    QFETCH(qint64, characters);
+    QFETCH(double, width);
+    extent.paragraphs = paragraphs;
+    extent.characters = characters;
+    extent.textWidth = width;
+    extent.lineHeightPerPoint = 1.6;
+    extent.charWidthPerPoint = 0.7;
+    const int points = ReportFontSize(level, extent);
+    QTEST(points, "points");
+    // The size is the largest that fits, or the level's own.
+    if (points > 1)
+        QVERIFY(ReportHeightEstimate(points, extent) <= MaxReportHeight);
+    if (points < ReportFontSize(level))
+        QVERIFY(ReportHeightEstimate(points + 1, extent) > MaxReportHeight);
+}
+
+void TestOutputWin::highZoomOverABigReportStaysWithinTheLayout() {
+    // Past 2^23 pixels the text layout may never settle: neither a zoom level nor a report
+    // arriving at one may make the text taller.
+    TOutputFixture fx;
+    fx.w->ShowReportWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(fx.w));
+    const QString book = QStringLiteral("<li><span itemprop=\"name\">A title of some words</span> "
+                                        "by <span itemprop=\"author\">An Author</span></li> ")
+                             .repeated(8);
+    const QStringList big(300, book);
+    const int largest = 20475;
+    const auto laidOutHeight = [&] {
+        return fx.w->reOutput->document()->documentLayout()->documentSize().height();
+    };
+    fx.w->SetOutputLines(big);
+    fx.w->ZoomControl1->SetZoomLevel(largest);
+    const int bounded = fx.w->reOutput->font().pointSize();
+    QVERIFY2(bounded < ReportFontSize(largest), qPrintable(QString::number(bounded)));
+    QVERIFY(laidOutHeight() < 8388608);
+
+    // Ordinary levels keep their sizes; a short report at the largest level keeps its own.
+    fx.w->ZoomControl1->SetZoomLevel(100);
+    QCOMPARE(fx.w->reOutput->font().pointSize(), 8);
+    fx.w->ZoomControl1->SetZoomLevel(largest);
+    fx.w->SetOutputLines({"short"});
+    QCOMPARE(fx.w->reOutput->font().pointSize(), ReportFontSize(largest));
+    fx.w->SetOutputLines(big);
+    QCOMPARE(fx.w->reOutput->font().pointSize(), bounded);
+    QCOMPARE(fx.w->reOutput->document()->defaultFont().pointSize(), bounded);
+    QVERIFY(laidOutHeight() < 8388608);
 }
 
 void TestOutputWin::save_data() {
