@@ -6,6 +6,11 @@
 //   bench_mainwin memo DIR          "Generate to memo" over every book of DIR (format entry 5,
 //                                   microdata on) to the report shown, beside generating the
 //                                   same report alone; and one zoom step on that report
+//   bench_mainwin zoom DIR          "Generate to memo" over every book of DIR, then zoom steps
+//                                   to the highest levels (the control's maximum, also by the
+//                                   plus button, and the largest custom level) and back to
+//                                   100 %: each to the report drawn, then the whole report
+//                                   laid out
 //   bench_mainwin memory DIR        resident memory over 10 "Generate to memo" over every book
 //                                   of DIR, after the first report and after the tenth
 #include "app/mainwin.h"
@@ -20,6 +25,7 @@
 #include "platform/registrystore.h"
 #include "platform/scripteddialogs.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCheckBox>
 
@@ -35,6 +41,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <unistd.h>
 #include <vector>
 
@@ -153,6 +160,42 @@ int memo(const QString& dir) {
     return 0;
 }
 
+int zoom(const QString& dir) {
+    Services s;
+    TmainFrm w(TMainServices{s.dialogs, s.store, s.shell, s.clipboard, {}, dir});
+    w.show();
+    QCoreApplication::processEvents();
+    w.eFormat->setEditText(DefaultFormats()[5]);
+    w.cbMicrodata->setChecked(true);
+    QCoreApplication::processEvents();
+    w.aGenMemo->Execute();
+    w.outputFrm->repaint();
+    QCoreApplication::processEvents();
+    TZoomControl* zoom = w.outputFrm->ZoomControl1;
+    QTextDocument* doc = w.outputFrm->reOutput->document();
+    const auto step = [&](const char* what, const std::function<void()>& change) {
+        QElapsedTimer t;
+        t.start();
+        change();
+        w.outputFrm->repaint();
+        QCoreApplication::processEvents();
+        const double stepMs = t.nsecsElapsed() / 1e6;
+        t.restart();
+        const double height = doc->documentLayout()->documentSize().height();
+        const double layoutMs = t.nsecsElapsed() / 1e6;
+        std::printf("zoom to %s over %lld lines: %.1f ms to the report drawn; the whole report "
+                    "laid out %.0f ms later, at %d pt, %.0f pixels tall (the layout takes %d)\n",
+                    what, (long long)doc->blockCount(), stepMs, layoutMs,
+                    w.outputFrm->reOutput->font().pointSize(), height, 1 << 23);
+    };
+    step("the control's maximum from 100 %", [&] { zoom->SetZoomLevel(zoom->ZoomMax()); });
+    zoom->SetZoomLevel(zoom->ZoomMax() - zoom->Step);
+    step("the control's maximum by the plus button", [&] { zoom->ZoomIn(0); });
+    step("100 %", [&] { zoom->SetZoomLevel(100); });
+    step("the largest custom level from 100 %", [&] { zoom->SetZoomLevel(20475); });
+    return 0;
+}
+
 int memory(const QString& dir) {
     Services s;
     TmainFrm w(TMainServices{s.dialogs, s.store, s.shell, s.clipboard, {}, dir});
@@ -193,8 +236,10 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    if (argc >= 3 && !std::strcmp(argv[1], "zoom"))
+        return zoom(IncludeTrailingPathDelimiter(QString::fromLocal8Bit(argv[2])));
     if (argc >= 3 && !std::strcmp(argv[1], "memory"))
         return memory(IncludeTrailingPathDelimiter(QString::fromLocal8Bit(argv[2])));
-    std::fprintf(stderr, "usage: bench_mainwin startup|keystroke|memo|memory DIR\n");
+    std::fprintf(stderr, "usage: bench_mainwin startup|keystroke|memo|zoom|memory DIR\n");
     return 2;
 }

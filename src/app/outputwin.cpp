@@ -322,7 +322,14 @@ void ToutputFrm::applyZoom(const QTextDocument& doc) {
     extent.textWidth = reOutput->viewport()->width() - 2 * doc.documentMargin() -
                        std::max(0.0, m_paragraph.leftMargin());
     extent.lineHeightPerPoint = metrics.lineSpacing() / measured;
-    extent.charWidthPerPoint = metrics.averageCharWidth() / measured;
+    // The characters' width as the report's own text has them: its first paragraphs.
+    QString sample;
+    for (QTextBlock b = doc.begin(); b.isValid() && sample.size() < 2000; b = b.next())
+        sample += b.text();
+    extent.charWidthPerPoint =
+        (sample.isEmpty() ? metrics.averageCharWidth()
+                          : metrics.horizontalAdvance(sample) / sample.size()) /
+        measured;
     f.setPointSize(ReportFontSize(ZoomControl1->ZoomLevel(), extent));
     reOutput->setFont(f);
 }

@@ -33,7 +33,8 @@ struct TReportExtent {
 
 // The tallest a report may be laid out, in pixels. The text layout takes its text as one
 // page 2^23 pixels tall and, past that, may never settle; the estimate below has come out at
-// up to 1.44 times short of the real height, so half of it is left as room.
+// up to about 1.5 times short of the real height (words that wrap leave lines part empty),
+// so half of it is left as room.
 constexpr double MaxReportHeight = 4194304;
 
 // The report's height estimated for a font size: every paragraph takes at least one line,
