@@ -12,7 +12,7 @@
 #include "platform/inifile.h"
 
 #include <QFontMetricsF>
-#include <QFrame>
+#include <QPainter>
 #include <QPrinter>
 #include <QScreen>
 #include <QShowEvent>
@@ -35,6 +35,29 @@ QFont reportFont(int pointSize) {
     f.setPointSize(pointSize);
     return f;
 }
+
+// A tool bar separator: a sunken vertical line, a dark and a light one side by side, each one
+// device pixel wide and as long as the separator. A frame's shaded line draws its ends across
+// and, at fractional scales, falls between device pixels, so that it looks like a bracket.
+class TToolSeparator : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const qreal scale = devicePixelRatioF();
+        const int column = int(width() * scale) / 2 - 1;
+        const qreal top = 0.5 / scale, bottom = (int(height() * scale) - 0.5) / scale;
+        const auto line = [&](int at, QPalette::ColorRole role) {
+            p.setPen(QPen(palette().color(role), 0)); // cosmetic: one device pixel
+            const qreal x = (at + 0.5) / scale;
+            p.drawLine(QPointF(x, top), QPointF(x, bottom));
+        };
+        line(column, QPalette::Dark);
+        line(column + 1, QPalette::Light);
+    }
+};
 
 // Paragraph breaks as the clipboard and other programs take them.
 QString withCrLf(QString text) {
@@ -161,10 +184,8 @@ QToolButton* ToutputFrm::toolButton(const char* name, int picture, const QString
 }
 
 QWidget* ToutputFrm::separator(const char* name) {
-    auto* line = new QFrame(ToolBar1);
+    auto* line = new TToolSeparator(ToolBar1);
     line->setObjectName(QString::fromLatin1(name));
-    line->setFrameShape(QFrame::VLine);
-    line->setFrameShadow(QFrame::Sunken);
     line->setFixedSize(int(8 * logicalDpiX() / 96.0 + 0.5), int(28 * logicalDpiX() / 96.0 + 0.5));
     ToolBar1->addWidget(line);
     return line;

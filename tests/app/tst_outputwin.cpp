@@ -55,6 +55,7 @@ class TestOutputWin : public QObject {
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void layout();
+    void separatorsAreCleanSunkenLines();
     void fontSizeOfLevel_data();
     void fontSizeOfLevel();
     void fontSizeOverAReport_data();
@@ -129,6 +130,35 @@ void TestOutputWin::layout() {
     QVERIFY(QTest::qWaitForWindowExposed(w));
     QCOMPARE(w->frameGeometry().center(), fx.main.frameGeometry().center());
     QCOMPARE(w->reOutput->geometry().top(), w->ToolBar1->geometry().bottom() + 1);
+}
+
+void TestOutputWin::separatorsAreCleanSunkenLines() {
+    // Each separator is a dark line with a light one beside it, both of the same length, and
+    // nothing else: no ends drawn across like a bracket.
+    TOutputFixture fx;
+    fx.w->ShowReportWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(fx.w));
+    for (QWidget* separator : {fx.w->ToolButton1, fx.w->ToolButton2, fx.w->ToolButton4}) {
+        const QImage shot = separator->grab().toImage();
+        const QRgb ground = shot.pixel(0, 0);
+        QList<int> columns;
+        for (int x = 0; x < shot.width(); ++x)
+            for (int y = 0; y < shot.height(); ++y)
+                if (shot.pixel(x, y) != ground) {
+                    columns << x;
+                    break;
+                }
+        QCOMPARE(columns.size(), 2);
+        QCOMPARE(columns[1], columns[0] + 1);
+        const QRgb dark = shot.pixel(columns[0], shot.height() / 2);
+        const QRgb light = shot.pixel(columns[1], shot.height() / 2);
+        QVERIFY(qGray(dark) < qGray(ground));
+        QVERIFY(qGray(light) > qGray(ground));
+        for (int y = 0; y < shot.height(); ++y) {
+            QCOMPARE(shot.pixel(columns[0], y), dark);
+            QCOMPARE(shot.pixel(columns[1], y), light);
+        }
+    }
 }
 
 void TestOutputWin::fontSizeOfLevel_data() {
