@@ -254,8 +254,8 @@ void ToutputFrm::SetOutputWordWrap(bool wrap) {
 
 void ToutputFrm::SetOutputLines(const QStringList& lines) {
     // A large report is built in a document of its own and handed over whole: inserting it
-    // into the shown document would lay out every paragraph as it arrives.
-    // The old text goes first, so that two reports are never held at once.
+    // into the shown document would lay out every paragraph as it arrives. The old text goes
+    // first, so that two reports are never held at once.
     reOutput->document()->clear();
     auto* doc = new QTextDocument(reOutput);
     doc->setUndoRedoEnabled(false);
