@@ -6,6 +6,13 @@
 //   bench_mainwin memo DIR          "Generate to memo" over every book of DIR (format entry 5,
 //                                   microdata on) to the report shown, beside generating the
 //                                   same report alone; and one zoom step on that report
+//   bench_mainwin zoom DIR          "Generate to memo" over every book of DIR, then zoom steps
+//                                   to the highest levels (the control's maximum, also by the
+//                                   plus button, and the largest custom level) and back to
+//                                   100 %: each to the report drawn, then the whole report
+//                                   laid out
+//   bench_mainwin memory DIR        resident memory over 10 "Generate to memo" over every book
+//                                   of DIR, after the first report and after the tenth
 #include "app/mainwin.h"
 #include "app/outputwin.h"
 #include "app/zoomcontrol.h"
@@ -18,18 +25,24 @@
 #include "platform/registrystore.h"
 #include "platform/scripteddialogs.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCheckBox>
 
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -41,6 +54,15 @@ struct Services {
     TRecordingShell shell;
     TMemoryClipboard clipboard;
 };
+
+// The process's resident memory in megabytes.
+double residentMB() {
+    QFile f(QStringLiteral("/proc/self/statm"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = f.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * sysconf(_SC_PAGESIZE) / 1e6 : 0;
+}
 
 double medianOf(std::vector<double> v) {
     std::sort(v.begin(), v.end());
@@ -138,6 +160,65 @@ int memo(const QString& dir) {
     return 0;
 }
 
+int zoom(const QString& dir) {
+    Services s;
+    TmainFrm w(TMainServices{s.dialogs, s.store, s.shell, s.clipboard, {}, dir});
+    w.show();
+    QCoreApplication::processEvents();
+    w.eFormat->setEditText(DefaultFormats()[5]);
+    w.cbMicrodata->setChecked(true);
+    QCoreApplication::processEvents();
+    w.aGenMemo->Execute();
+    w.outputFrm->repaint();
+    QCoreApplication::processEvents();
+    TZoomControl* zoom = w.outputFrm->ZoomControl1;
+    QTextDocument* doc = w.outputFrm->reOutput->document();
+    const auto step = [&](const char* what, const std::function<void()>& change) {
+        QElapsedTimer t;
+        t.start();
+        change();
+        w.outputFrm->repaint();
+        QCoreApplication::processEvents();
+        const double stepMs = t.nsecsElapsed() / 1e6;
+        t.restart();
+        const double height = doc->documentLayout()->documentSize().height();
+        const double layoutMs = t.nsecsElapsed() / 1e6;
+        std::printf("zoom to %s over %lld lines: %.1f ms to the report drawn; the whole report "
+                    "laid out %.0f ms later, at %d pt, %.0f pixels tall (the layout takes %d)\n",
+                    what, (long long)doc->blockCount(), stepMs, layoutMs,
+                    w.outputFrm->reOutput->font().pointSize(), height, 1 << 23);
+    };
+    step("the control's maximum from 100 %", [&] { zoom->SetZoomLevel(zoom->ZoomMax()); });
+    zoom->SetZoomLevel(zoom->ZoomMax() - zoom->Step);
+    step("the control's maximum by the plus button", [&] { zoom->ZoomIn(0); });
+    step("100 %", [&] { zoom->SetZoomLevel(100); });
+    step("the largest custom level from 100 %", [&] { zoom->SetZoomLevel(20475); });
+    return 0;
+}
+
+int memory(const QString& dir) {
+    Services s;
+    TmainFrm w(TMainServices{s.dialogs, s.store, s.shell, s.clipboard, {}, dir});
+    w.show();
+    QCoreApplication::processEvents();
+    w.eFormat->setEditText(DefaultFormats()[5]);
+    w.cbMicrodata->setChecked(true);
+    QCoreApplication::processEvents();
+    double first = 0, last = 0;
+    qsizetype lines = 0;
+    for (int report = 1; report <= 10; ++report) {
+        w.aGenMemo->Execute();
+        w.outputFrm->repaint();
+        QCoreApplication::processEvents();
+        lines = w.outputFrm->reOutput->document()->blockCount();
+        (report == 1 ? first : last) = residentMB();
+    }
+    std::printf("resident memory over 10 reports to memo of %lld lines: %.0f MB after report 1, "
+                "%.0f MB after report 10; ratio %.2f (%zu errors shown)\n",
+                (long long)lines, first, last, last / first, size_t(s.dialogs.Errors().size()));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -155,6 +236,10 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    std::fprintf(stderr, "usage: bench_mainwin startup|keystroke|memo DIR\n");
+    if (argc >= 3 && !std::strcmp(argv[1], "zoom"))
+        return zoom(IncludeTrailingPathDelimiter(QString::fromLocal8Bit(argv[2])));
+    if (argc >= 3 && !std::strcmp(argv[1], "memory"))
+        return memory(IncludeTrailingPathDelimiter(QString::fromLocal8Bit(argv[2])));
+    std::fprintf(stderr, "usage: bench_mainwin startup|keystroke|memo|zoom|memory DIR\n");
     return 2;
 }

@@ -12,7 +12,8 @@
 #include "platform/inifile.h"
 #include "platform/qt/printtofile.h"
 
-#include <QFrame>
+#include <QFontMetricsF>
+#include <QPainter>
 #include <QPrinter>
 #include <QScreen>
 #include <QShowEvent>
@@ -23,6 +24,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <algorithm>
 
 namespace {
@@ -34,6 +36,29 @@ QFont reportFont(int pointSize) {
     f.setPointSize(pointSize);
     return f;
 }
+
+// A tool bar separator: a sunken vertical line, a dark and a light one side by side, each one
+// device pixel wide and as long as the separator. A frame's shaded line draws its ends across
+// and, at fractional scales, falls between device pixels, so that it looks like a bracket.
+class TToolSeparator : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const qreal scale = devicePixelRatioF();
+        const int column = int(width() * scale) / 2 - 1;
+        const qreal top = 0.5 / scale, bottom = (int(height() * scale) - 0.5) / scale;
+        const auto line = [&](int at, QPalette::ColorRole role) {
+            p.setPen(QPen(palette().color(role), 0)); // cosmetic: one device pixel
+            const qreal x = (at + 0.5) / scale;
+            p.drawLine(QPointF(x, top), QPointF(x, bottom));
+        };
+        line(column, QPalette::Dark);
+        line(column + 1, QPalette::Light);
+    }
+};
 
 // Paragraph breaks as the clipboard and other programs take them.
 QString withCrLf(QString text) {
@@ -50,6 +75,24 @@ int ReportFontSize(int32_t zoomLevel) {
     const int64_t eightfold = int64_t(zoomLevel) * 8;
     const int64_t rounded = eightfold >= 0 ? (eightfold + 50) / 100 : (eightfold - 50) / 100;
     return int(std::clamp<int64_t>(rounded, 1, MaxReportFontSize));
+}
+
+double ReportHeightEstimate(int pointSize, const TReportExtent& extent) {
+    const double width = std::max(1.0, extent.textWidth);
+    const double lines = double(extent.paragraphs) +
+                         double(extent.characters) * extent.charWidthPerPoint * pointSize / width;
+    return lines * extent.lineHeightPerPoint * pointSize;
+}
+
+int ReportFontSize(int32_t zoomLevel, const TReportExtent& extent) {
+    // The estimate grows with the size, so the largest size that keeps within the height is
+    // found by halving the range between 1 point and the level's own size.
+    int fits = 1, tooTall = ReportFontSize(zoomLevel) + 1;
+    while (tooTall - fits > 1) {
+        const int size = fits + (tooTall - fits) / 2;
+        (ReportHeightEstimate(size, extent) <= MaxReportHeight ? fits : tooTall) = size;
+    }
+    return fits;
 }
 
 QString ReportPrintTitle() {
@@ -120,6 +163,7 @@ ToutputFrm::ToutputFrm(IDialogs& dialogs, IClipboard& clipboard, QWidget* mainFo
     layout->addWidget(ToolBar1);
     layout->addWidget(reOutput, 1);
     setTabOrder(reOutput, ZoomControl1);
+    reOutput->viewport()->installEventFilter(this);
     resize(px(ClientWidth), px(ClientHeight));
 }
 
@@ -141,10 +185,8 @@ QToolButton* ToutputFrm::toolButton(const char* name, int picture, const QString
 }
 
 QWidget* ToutputFrm::separator(const char* name) {
-    auto* line = new QFrame(ToolBar1);
+    auto* line = new TToolSeparator(ToolBar1);
     line->setObjectName(QString::fromLatin1(name));
-    line->setFrameShape(QFrame::VLine);
-    line->setFrameShadow(QFrame::Sunken);
     line->setFixedSize(int(8 * logicalDpiX() / 96.0 + 0.5), int(28 * logicalDpiX() / 96.0 + 0.5));
     ToolBar1->addWidget(line);
     return line;
@@ -171,6 +213,26 @@ void ToutputFrm::showEvent(QShowEvent* e) {
     }
 }
 
+bool ToutputFrm::eventFilter(QObject* watched, QEvent* e) {
+    if (watched != reOutput->viewport() || e->type() != QEvent::Wheel)
+        return QWidget::eventFilter(watched, e);
+    auto* wheel = static_cast<QWheelEvent*>(e);
+    if (!(wheel->modifiers() & Qt::ControlModifier))
+        return false;
+    // The text zooms only through the zoom control, so that the two never disagree: one
+    // notch of the wheel is one step of the control.
+    m_zoomWheel += wheel->angleDelta().y();
+    const int notch = QWheelEvent::DefaultDeltasPerStep;
+    guarded([this, notch] {
+        for (; m_zoomWheel >= notch; m_zoomWheel -= notch)
+            ZoomControl1->ZoomIn(0);
+        for (; m_zoomWheel <= -notch; m_zoomWheel += notch)
+            ZoomControl1->ZoomOut(0);
+    });
+    wheel->accept();
+    return true;
+}
+
 // --- What the memo delivery uses ---
 
 void ToutputFrm::ShowReportWindow() {
@@ -193,17 +255,27 @@ void ToutputFrm::SetOutputWordWrap(bool wrap) {
 
 void ToutputFrm::SetOutputLines(const QStringList& lines) {
     // A large report is built in a document of its own and handed over whole: inserting it
-    // into the shown document would lay out every paragraph as it arrives.
+    // into the shown document would lay out every paragraph as it arrives. The old text goes
+    // first, so that two reports are never held at once.
+    reOutput->document()->clear();
     auto* doc = new QTextDocument(reOutput);
     doc->setUndoRedoEnabled(false);
-    doc->setDefaultFont(reOutput->font());
     doc->setDefaultTextOption(reOutput->document()->defaultTextOption());
     doc->setDocumentMargin(reOutput->document()->documentMargin());
     QTextCursor c(doc);
     c.beginEditBlock();
     InsertParagraphs(c, lines, m_paragraph);
     c.endEditBlock();
+    // A report that arrives at a high zoom level may need a smaller size than the last one.
+    applyZoom(*doc);
+    doc->setDefaultFont(reOutput->font());
+    // The edit deletes only the document it made itself; the one of an earlier report is
+    // ours to delete, or every report would stay in memory.
+    QTextDocument* previous = reOutput->document();
+    if (previous->parent() != reOutput)
+        previous = nullptr;
     reOutput->setDocument(doc);
+    delete previous;
     reOutput->moveCursor(QTextCursor::Start);
 }
 
@@ -272,8 +344,30 @@ void ToutputFrm::btnCopyClick() {
 }
 
 void ToutputFrm::ZoomControl1Change() {
+    applyZoom(*reOutput->document());
+}
+
+void ToutputFrm::applyZoom(const QTextDocument& doc) {
     QFont f = reOutput->font();
-    f.setPointSize(ReportFontSize(ZoomControl1->ZoomLevel()));
+    // The font's measures at a large size, where they grow in proportion to it.
+    constexpr int measured = 100;
+    f.setPointSize(measured);
+    const QFontMetricsF metrics(f, reOutput->viewport());
+    TReportExtent extent;
+    extent.paragraphs = doc.blockCount();
+    extent.characters = doc.characterCount();
+    extent.textWidth = reOutput->viewport()->width() - 2 * doc.documentMargin() -
+                       std::max(0.0, m_paragraph.leftMargin());
+    extent.lineHeightPerPoint = metrics.lineSpacing() / measured;
+    // The characters' width as the report's own text has them: its first paragraphs.
+    QString sample;
+    for (QTextBlock b = doc.begin(); b.isValid() && sample.size() < 2000; b = b.next())
+        sample += b.text();
+    extent.charWidthPerPoint =
+        (sample.isEmpty() ? metrics.averageCharWidth()
+                          : metrics.horizontalAdvance(sample) / sample.size()) /
+        measured;
+    f.setPointSize(ReportFontSize(ZoomControl1->ZoomLevel(), extent));
     reOutput->setFont(f);
 }
 

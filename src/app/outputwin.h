@@ -20,6 +20,31 @@ class TZoomControl;
 int ReportFontSize(int32_t zoomLevel);
 constexpr int MaxReportFontSize = 1638;
 
+// What a report's height at a font size depends on: its paragraphs and characters, the width
+// its lines wrap at, and the report font's line height and average character width for one
+// point (widths and heights in pixels).
+struct TReportExtent {
+    int64_t paragraphs = 0;
+    int64_t characters = 0;
+    double textWidth = 0;
+    double lineHeightPerPoint = 0;
+    double charWidthPerPoint = 0;
+};
+
+// The tallest a report may be laid out, in pixels. The text layout takes its text as one
+// page 2^23 pixels tall and, past that, may never settle; the estimate below has come out at
+// up to about 1.5 times short of the real height (words that wrap leave lines part empty),
+// so half of it is left as room.
+constexpr double MaxReportHeight = 4194304;
+
+// The report's height estimated for a font size: every paragraph takes at least one line,
+// and its characters fill lines of the text width.
+double ReportHeightEstimate(int pointSize, const TReportExtent& extent);
+
+// The report's font size for a zoom level: ReportFontSize, made smaller, though never below
+// 1 point, as far as keeps the estimated height within MaxReportHeight.
+int ReportFontSize(int32_t zoomLevel, const TReportExtent& extent);
+
 // The title of every print job of a report.
 QString ReportPrintTitle();
 
@@ -68,14 +93,19 @@ public:
 
 protected:
     void showEvent(class QShowEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     QToolButton* toolButton(const char* name, int picture, const QString& caption);
     QWidget* separator(const char* name);
+    // Gives the text the font size of the zoom level over the report in doc.
+    void applyZoom(const class QTextDocument& doc);
     void guarded(const std::function<void()>& body);
 
     IDialogs& m_dialogs;
     IClipboard& m_clipboard;
     QTextBlockFormat m_paragraph;
     bool m_placed = false;
+    // The wheel's turn with Ctrl not yet taken as a zoom step (in eighths of a degree).
+    int m_zoomWheel = 0;
 };

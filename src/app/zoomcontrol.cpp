@@ -129,7 +129,8 @@ void TZoomControl::FontChanged() {
 }
 
 void TZoomControl::SetTabStop(bool value) {
-    setFocusPolicy(value ? Qt::StrongFocus : Qt::NoFocus);
+    // Tab only: the control never takes the focus itself, not even by a click.
+    setFocusPolicy(value ? Qt::TabFocus : Qt::NoFocus);
 }
 
 void TZoomControl::SetFocusPart(TZoomFocusPart part) {

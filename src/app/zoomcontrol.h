@@ -57,7 +57,8 @@ public:
     void SetShowLabel(bool value);
     const QFont& Font() const { return FFont; }
     void SetFont(const QFont& font);
-    // Whether the control takes the keyboard focus by Tab and by clicks (off by default).
+    // Whether the control takes the keyboard focus by Tab (off by default); clicks never
+    // give it the focus.
     bool TabStop() const { return focusPolicy() != Qt::NoFocus; }
     void SetTabStop(bool value);
 

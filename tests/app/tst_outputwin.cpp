@@ -6,6 +6,7 @@
 #include "app/zoomcontrol.h"
 #include "testutil.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPrinter>
@@ -16,6 +17,7 @@
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <optional>
 #include <sys/stat.h>
 
@@ -58,8 +60,12 @@ class TestOutputWin : public QObject {
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void layout();
+    void separatorsAreCleanSunkenLines();
     void fontSizeOfLevel_data();
     void fontSizeOfLevel();
+    void fontSizeOverAReport_data();
+    void fontSizeOverAReport();
+    void highZoomOverABigReportStaysWithinTheLayout();
     void save_data();
     void save();
     void saveFailureKeepsEverything();
@@ -71,6 +77,8 @@ private slots:
     void closeKeepsTextSizeAndZoom();
     void memoDelivery();
     void memoDeliveryOfAnEmptyReport();
+    void reportsReplaceTheirDocument();
+    void ctrlWheelStepsTheZoomControl();
 };
 
 void TestOutputWin::layout() {
@@ -131,6 +139,35 @@ void TestOutputWin::layout() {
     QCOMPARE(w->reOutput->geometry().top(), w->ToolBar1->geometry().bottom() + 1);
 }
 
+void TestOutputWin::separatorsAreCleanSunkenLines() {
+    // Each separator is a dark line with a light one beside it, both of the same length, and
+    // nothing else: no ends drawn across like a bracket.
+    TOutputFixture fx;
+    fx.w->ShowReportWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(fx.w));
+    for (QWidget* separator : {fx.w->ToolButton1, fx.w->ToolButton2, fx.w->ToolButton4}) {
+        const QImage shot = separator->grab().toImage();
+        const QRgb ground = shot.pixel(0, 0);
+        QList<int> columns;
+        for (int x = 0; x < shot.width(); ++x)
+            for (int y = 0; y < shot.height(); ++y)
+                if (shot.pixel(x, y) != ground) {
+                    columns << x;
+                    break;
+                }
+        QCOMPARE(columns.size(), 2);
+        QCOMPARE(columns[1], columns[0] + 1);
+        const QRgb dark = shot.pixel(columns[0], shot.height() / 2);
+        const QRgb light = shot.pixel(columns[1], shot.height() / 2);
+        QVERIFY(qGray(dark) < qGray(ground));
+        QVERIFY(qGray(light) > qGray(ground));
+        for (int y = 0; y < shot.height(); ++y) {
+            QCOMPARE(shot.pixel(columns[0], y), dark);
+            QCOMPARE(shot.pixel(columns[1], y), light);
+        }
+    }
+}
+
 void TestOutputWin::fontSizeOfLevel_data() {
     QTest::addColumn<int>("level");
     QTest::addColumn<int>("points");
@@ -155,6 +192,77 @@ void TestOutputWin::fontSizeOfLevel() {
     TOutputFixture fx;
     fx.w->ZoomControl1->SetZoomLevel(level);
     QTEST(fx.w->reOutput->font().pointSize(), "points");
+}
+
+void TestOutputWin::fontSizeOverAReport_data() {
+    // Reports of books of about 750 characters, wrapped at 580 pixels, in a font 1.6 pixels
+    // high and 0.7 wide for each point.
+    QTest::addColumn<int>("level");
+    QTest::addColumn<qint64>("paragraphs");
+    QTest::addColumn<qint64>("characters");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<int>("points");
+    QTest::newRow("a short report at the largest size") << 20475 << 3ll << 100ll << 580.0 << 1638;
+    QTest::newRow("25,000 books at 100") << 100 << 25002ll << 18750000ll << 580.0 << 8;
+    QTest::newRow("25,000 books at 450") << 450 << 25002ll << 18750000ll << 580.0 << 10;
+    QTest::newRow("25,000 books at 500") << 500 << 25002ll << 18750000ll << 580.0 << 10;
+    QTest::newRow("100,000 books at 100") << 100 << 100002ll << 75000000ll << 580.0 << 4;
+    QTest::newRow("250 books at 20,475") << 20475 << 252ll << 187500ll << 580.0 << 107;
+    QTest::newRow("no width to wrap in") << 500 << 10ll << 1000ll << 0.0 << 40;
+    QTest::newRow("too big for any size")
+        << std::numeric_limits<int32_t>::max() << 10000000ll << 10000000000ll << 580.0 << 1;
+}
+
+void TestOutputWin::fontSizeOverAReport() {
+    QFETCH(int, level);
+    TReportExtent extent;
+    QFETCH(qint64, paragraphs);
+    QFETCH(qint64, characters);
+    QFETCH(double, width);
+    extent.paragraphs = paragraphs;
+    extent.characters = characters;
+    extent.textWidth = width;
+    extent.lineHeightPerPoint = 1.6;
+    extent.charWidthPerPoint = 0.7;
+    const int points = ReportFontSize(level, extent);
+    QTEST(points, "points");
+    // The size is the largest that fits, or the level's own.
+    if (points > 1)
+        QVERIFY(ReportHeightEstimate(points, extent) <= MaxReportHeight);
+    if (points < ReportFontSize(level))
+        QVERIFY(ReportHeightEstimate(points + 1, extent) > MaxReportHeight);
+}
+
+void TestOutputWin::highZoomOverABigReportStaysWithinTheLayout() {
+    // Past 2^23 pixels the text layout may never settle: neither a zoom level nor a report
+    // arriving at one may make the text taller.
+    TOutputFixture fx;
+    fx.w->ShowReportWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(fx.w));
+    const QString book = QStringLiteral("<li><span itemprop=\"name\">A title of some words</span> "
+                                        "by <span itemprop=\"author\">An Author</span></li> ")
+                             .repeated(8);
+    const QStringList big(300, book);
+    const int largest = 20475;
+    const auto laidOutHeight = [&] {
+        return fx.w->reOutput->document()->documentLayout()->documentSize().height();
+    };
+    fx.w->SetOutputLines(big);
+    fx.w->ZoomControl1->SetZoomLevel(largest);
+    const int bounded = fx.w->reOutput->font().pointSize();
+    QVERIFY2(bounded < ReportFontSize(largest), qPrintable(QString::number(bounded)));
+    QVERIFY(laidOutHeight() < 8388608);
+
+    // Ordinary levels keep their sizes; a short report at the largest level keeps its own.
+    fx.w->ZoomControl1->SetZoomLevel(100);
+    QCOMPARE(fx.w->reOutput->font().pointSize(), 8);
+    fx.w->ZoomControl1->SetZoomLevel(largest);
+    fx.w->SetOutputLines({"short"});
+    QCOMPARE(fx.w->reOutput->font().pointSize(), ReportFontSize(largest));
+    fx.w->SetOutputLines(big);
+    QCOMPARE(fx.w->reOutput->font().pointSize(), bounded);
+    QCOMPARE(fx.w->reOutput->document()->defaultFont().pointSize(), bounded);
+    QVERIFY(laidOutHeight() < 8388608);
 }
 
 void TestOutputWin::save_data() {
@@ -459,6 +567,42 @@ void TestOutputWin::memoDeliveryOfAnEmptyReport() {
     QVERIFY(w->outputFrm->isVisible());
     QVERIFY(w->outputFrm->OutputLines().isEmpty());
     QVERIFY(w->outputFrm->reOutput->document()->isEmpty());
+}
+
+void TestOutputWin::reportsReplaceTheirDocument() {
+    // Every report brings a document of its own; the one it replaces must not stay behind.
+    TOutputFixture fx;
+    for (int report = 0; report < 4; ++report) {
+        fx.w->SetOutputLines({QStringLiteral("report %1").arg(report)});
+        QCOMPARE(fx.w->reOutput->findChildren<QTextDocument*>(Qt::FindDirectChildrenOnly).size(),
+                 1);
+    }
+    QCOMPARE(fx.w->OutputLines(), QStringList{"report 3"});
+}
+
+void TestOutputWin::ctrlWheelStepsTheZoomControl() {
+    // The wheel with Ctrl over the text steps the zoom control, so that the text always has
+    // the size of the level the control shows.
+    TOutputFixture fx;
+    fx.w->SetOutputLines({"one", "two"});
+    fx.w->ShowReportWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(fx.w));
+    QWidget* viewport = fx.w->reOutput->viewport();
+    const auto wheel = [&](int delta, Qt::KeyboardModifiers modifiers) {
+        const QPointF at(20, 20);
+        QWheelEvent e(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      modifiers, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(viewport, &e);
+    };
+    const QList<std::tuple<int, Qt::KeyboardModifiers, int>> steps{
+        {120, Qt::ControlModifier, 110},  {240, Qt::ControlModifier, 130},
+        {-120, Qt::ControlModifier, 120}, {60, Qt::ControlModifier, 120},
+        {60, Qt::ControlModifier, 130},   {120, Qt::NoModifier, 130}};
+    for (const auto& [delta, modifiers, level] : steps) {
+        wheel(delta, modifiers);
+        QCOMPARE(fx.w->ZoomControl1->ZoomLevel(), level);
+        QCOMPARE(fx.w->reOutput->font().pointSize(), ReportFontSize(level));
+    }
 }
 
 QTEST_MAIN(TestOutputWin)

@@ -4,6 +4,7 @@
 #include "platform/scripteddialogs.h"
 
 #include <QImage>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
 #include <QToolTip>
@@ -73,6 +74,7 @@ private slots:
     void labelHint();
     void oddSizesAndRanges();
     void looksDiffer();
+    void tabStopTakesTheFocusByTabOnly();
 };
 
 void TestZoomControl::roundsHalfToEven() {
@@ -477,6 +479,28 @@ void TestZoomControl::looksDiffer() {
     QTest::keyClick(f.z.get(), Qt::Key_Tab);
     QCOMPARE(f.z->FocusPart(), zfLabel);
     QVERIFY(f.z->hasFocus());
+}
+
+void TestZoomControl::tabStopTakesTheFocusByTabOnly() {
+    // The control never takes the focus itself: a click leaves it where it was, and only
+    // Tab brings it to a control that is a tab stop.
+    TScriptedDialogs dialogs;
+    QWidget window;
+    auto* edit = new QLineEdit(&window);
+    auto* z = new TZoomControl(dialogs, &window);
+    z->setGeometry(0, 30, 221, 40);
+    z->SetTabStop(true);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    edit->setFocus();
+    QTRY_VERIFY(edit->hasFocus());
+    for (const QPoint& at : {QPoint(20, 20), QPoint(56, 20), QPoint(132, 20), QPoint(207, 20)}) {
+        QTest::mouseClick(z, Qt::LeftButton, {}, at);
+        QVERIFY(edit->hasFocus());
+    }
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QVERIFY(z->hasFocus());
 }
 
 QTEST_MAIN(TestZoomControl)
