@@ -113,14 +113,20 @@ int keystroke(const QString& dir) {
     return 0;
 }
 
-int memo(const QString& dir) {
-    Services s;
-    TmainFrm w(TMainServices{s.dialogs, s.store, s.shell, s.clipboard, {}, dir});
+// The window shown, with the report format of the figures (entry 5 of the defaults) and
+// microdata on.
+void showForMicrodataReport(TmainFrm& w) {
     w.show();
     QCoreApplication::processEvents();
     w.eFormat->setEditText(DefaultFormats()[5]);
     w.cbMicrodata->setChecked(true);
     QCoreApplication::processEvents();
+}
+
+int memo(const QString& dir) {
+    Services s;
+    TmainFrm w(TMainServices{s.dialogs, s.store, s.shell, s.clipboard, {}, dir});
+    showForMicrodataReport(w);
     std::vector<double> generateMs, memoMs, zoomMs;
     qsizetype lines = 0, chars = 0;
     for (int round = 0; round < 5; ++round) {
@@ -163,11 +169,7 @@ int memo(const QString& dir) {
 int zoom(const QString& dir) {
     Services s;
     TmainFrm w(TMainServices{s.dialogs, s.store, s.shell, s.clipboard, {}, dir});
-    w.show();
-    QCoreApplication::processEvents();
-    w.eFormat->setEditText(DefaultFormats()[5]);
-    w.cbMicrodata->setChecked(true);
-    QCoreApplication::processEvents();
+    showForMicrodataReport(w);
     w.aGenMemo->Execute();
     w.outputFrm->repaint();
     QCoreApplication::processEvents();
@@ -199,11 +201,7 @@ int zoom(const QString& dir) {
 int memory(const QString& dir) {
     Services s;
     TmainFrm w(TMainServices{s.dialogs, s.store, s.shell, s.clipboard, {}, dir});
-    w.show();
-    QCoreApplication::processEvents();
-    w.eFormat->setEditText(DefaultFormats()[5]);
-    w.cbMicrodata->setChecked(true);
-    QCoreApplication::processEvents();
+    showForMicrodataReport(w);
     double first = 0, last = 0;
     qsizetype lines = 0;
     for (int report = 1; report <= 10; ++report) {
