@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 #include "platform/errorguard.h"
 #include "platform/exceptions.h"
+#include "platform/filenames.h"
 #include "platform/shell.h"
 
 #include <QCheckBox>
@@ -19,7 +20,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -198,7 +198,7 @@ void TDirFrm::FormShow() {
     const QString dir = m_main.FCatalogueDir;
     // The folder as a file URL, so that the shell opens it; the link shows the path as it is,
     // whatever its folders are named.
-    const QString url = QUrl::fromLocalFile(dir).toString(QUrl::FullyEncoded);
+    const QString url = FileUrlOfPath(dir);
     lblCurDir->SetCaption(QStringLiteral("<a href=\"") + LinkCaptionText(url) +
                           QStringLiteral("\">") + LinkCaptionText(dir) + QStringLiteral("</a>"));
 

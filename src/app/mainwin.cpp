@@ -156,11 +156,10 @@ void TmainFrm::OpenCommandLineBook() {
     if (args.isEmpty())
         return;
     const QString a = args.first();
-    const QString name = a.mid(a.lastIndexOf(u'/') + 1);
+    const QString name = ExtractFileName(a);
     if (!FileExists(a) || !name.endsWith(QLatin1String(".book"), Qt::CaseInsensitive))
         return;
-    const QString file = ExpandFileName(a);
-    FCatalogueDir = file.left(file.lastIndexOf(u'/') + 1);
+    FCatalogueDir = ExtractFilePath(ExpandFileName(a));
     LoadCatalogue();
     // The book of that very name, or else one whose name differs in letter case only; the
     // list shows names as FileNameForDisplay does.

@@ -55,7 +55,7 @@ void TmainFrm::aCreateShelfExecute() {
             m_services.dialogs.MessageBox(
                 QStringLiteral("Confirm Save As"),
                 QStringLiteral("%1 already exists.\r\nDo you want to replace it?")
-                    .arg(FileNameForDisplay(target.mid(target.lastIndexOf(u'/') + 1))),
+                    .arg(FileNameForDisplay(ExtractFileName(target))),
                 TMsgIcon::Warning, TMsgButtons::YesNo) != TModalResult::Yes)
             continue;
         WriteShelfFile(shelf, target);

@@ -5,6 +5,7 @@
 #include "inivalue.h"
 #include "platform/exceptions.h"
 #include "platform/filenames.h"
+#include "platform/fileops.h"
 #include "platform/format.h"
 #include "platform/inifile.h"
 #include "strings.h"
@@ -57,7 +58,7 @@ QString LastWrittenText(const QDateTime& now, const TLastWrittenFormat& format) 
 }
 
 QString BookIdOfPath(const QString& path) {
-    const QString name = FileNameForDisplay(path.mid(path.lastIndexOf(u'/') + 1));
+    const QString name = FileNameForDisplay(ExtractFileName(path));
     const qsizetype dot = name.lastIndexOf(u'.');
     return dot < 0 ? name : name.left(dot);
 }

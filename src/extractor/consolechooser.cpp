@@ -20,10 +20,7 @@ QString AbsolutePath(const QString& typed, const QString& base) {
     const QString path = base.isEmpty() || typed.startsWith(u'/')
                              ? typed
                              : IncludeTrailingPathDelimiter(base) + typed;
-    QString full = ExpandFileName(PathFromDisplay(path));
-    if (full.size() > 1 && full.endsWith(u'/'))
-        full.chop(1);
-    return full;
+    return ExcludeTrailingPathDelimiter(ExpandFileName(PathFromDisplay(path)));
 }
 
 QString Quoted(const QString& text) {

@@ -3,18 +3,6 @@
 
 #include "shared/tarviscocommon.h"
 
-namespace {
-constexpr QChar kDelimiter = u'/';
-}
-
-QString ExtractFilePath(const QString& path) {
-    return path.left(path.lastIndexOf(kDelimiter) + 1);
-}
-
-QString ExtractFileName(const QString& path) {
-    return path.mid(path.lastIndexOf(kDelimiter) + 1);
-}
-
 QString ExtractFileExt(const QString& path) {
     const QString name = ExtractFileName(path);
     const qsizetype dot = name.lastIndexOf(u'.');

@@ -2,14 +2,10 @@
 // existence tests, the trailing delimiter, and the rule for a book's plain file name.
 #pragma once
 
-#include "platform/fileops.h" // the trailing delimiter and the existence tests
+#include "platform/fileops.h" // the folder and name parts, the trailing delimiter, the existence tests
 
 #include <QString>
 
-// The folder part with its trailing delimiter; empty when there is none.
-QString ExtractFilePath(const QString& path);
-// The part after the last delimiter.
-QString ExtractFileName(const QString& path);
 // From the last period of the name part on, the period included; empty when there is none.
 QString ExtractFileExt(const QString& path);
 // The current directory as the system reports it, without a trailing delimiter.

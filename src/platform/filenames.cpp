@@ -23,6 +23,14 @@ bool SameFileName(const QString& a, const QString& b) {
     return a == b;
 }
 
+QString FileUrlOfPath(const QString& absolutePath) {
+    // What a URL path carries as it is: the unreserved characters (never encoded), the
+    // delimiter and the sub-delimiters, ":" and "@", and the brackets.
+    static const QByteArray kept = QByteArrayLiteral("/!$&'()*+,;=:@[]");
+    return QStringLiteral("file://") +
+           QString::fromLatin1(NativeFileName(absolutePath).toPercentEncoding(kept));
+}
+
 QStringList CommandLineFromNative(int argc, const char* const* argv) {
     QStringList args;
     for (int i = 1; i < argc; ++i)

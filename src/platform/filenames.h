@@ -25,6 +25,11 @@ QString FileNameForDisplay(const QString& name);
 // unit for code unit, letter case included.
 bool SameFileName(const QString& a, const QString& b);
 
+// The file URL of an absolute path, made of the path's bytes (NativeFileName), so that it leads
+// to a folder or file whose name is not UTF-8 too; every byte a URL path does not carry as it
+// is, is percent-encoded.
+QString FileUrlOfPath(const QString& absolutePath);
+
 // The arguments of a command line after the program's name, each kept by its bytes
 // (FileNameFromNative): a path named there reaches its entry also when it is not UTF-8.
 QStringList CommandLineFromNative(int argc, const char* const* argv);

@@ -89,6 +89,18 @@ QString IncludeTrailingPathDelimiter(const QString& path) {
     return path.endsWith(u'/') ? path : path + u'/';
 }
 
+QString ExcludeTrailingPathDelimiter(const QString& path) {
+    return path.size() > 1 && path.endsWith(u'/') ? path.chopped(1) : path;
+}
+
+QString ExtractFilePath(const QString& path) {
+    return path.left(path.lastIndexOf(u'/') + 1);
+}
+
+QString ExtractFileName(const QString& path) {
+    return path.mid(path.lastIndexOf(u'/') + 1);
+}
+
 QString CurrentDirectory() {
     std::vector<char> buf(4096);
     while (!::getcwd(buf.data(), buf.size())) {

@@ -9,6 +9,12 @@
 // The path with a final path delimiter, appended when it has none (a relative path stays
 // relative).
 QString IncludeTrailingPathDelimiter(const QString& path);
+// The path without its final delimiter, except for the root folder "/", which is one.
+QString ExcludeTrailingPathDelimiter(const QString& path);
+// The folder part with its final delimiter; empty when there is none.
+QString ExtractFilePath(const QString& path);
+// The part after the last delimiter.
+QString ExtractFileName(const QString& path);
 
 // The current folder as the system names it (FileNameFromNative), without a final delimiter.
 QString CurrentDirectory();

@@ -34,6 +34,14 @@ struct TOutputFixture {
         main.resize(900, 700);
         w = new ToutputFrm(dialogs, clipboard, &main);
     }
+    // A report long enough to print on several pages.
+    void FillPages() {
+        QStringList lines;
+        for (int i = 0; i < 300; ++i)
+            lines << QStringLiteral("<li>Book number %1 of a report long enough for pages</li>")
+                         .arg(i);
+        w->SetOutputLines(lines);
+    }
     QString path(const QString& name) const { return tmp.filePath(name); }
     QByteArray read(const QString& name) const {
         QFile f(path(name));
@@ -349,10 +357,7 @@ void TestOutputWin::copy() {
 
 void TestOutputWin::print() {
     TOutputFixture fx;
-    QStringList lines;
-    for (int i = 0; i < 300; ++i)
-        lines << QStringLiteral("<li>Book number %1 of a report long enough for pages</li>").arg(i);
-    fx.w->SetOutputLines(lines);
+    fx.FillPages();
     const QString pdf = fx.path("report.pdf");
 
     // Cancel prints nothing.
@@ -416,10 +421,7 @@ void TestOutputWin::printToFileIsSavedWhole() {
     QFETCH(QString, error);
     QFETCH(QByteArray, afterward);
     TOutputFixture fx;
-    QStringList lines;
-    for (int i = 0; i < 300; ++i)
-        lines << QStringLiteral("<li>Book number %1 of a report long enough for pages</li>").arg(i);
-    fx.w->SetOutputLines(lines);
+    fx.FillPages();
     const QString pdf = fx.path("report.pdf");
     if (!old.isEmpty()) {
         QFile f(pdf);

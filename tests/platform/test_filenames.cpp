@@ -1,6 +1,7 @@
 // File names: the bytes of every name come back whole, and are shown decoded.
 #include "platform/filenames.h"
 
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace {
@@ -36,6 +37,18 @@ TEST(FileNames, CommandLineArgumentsKeepTheirBytes) {
     EXPECT_EQ(NativeFileName(args[0]), QByteArray("/t/caf\xE9/Olga.book"));
     EXPECT_EQ(NativeFileName(args[1]), QByteArray("Pi\xE9ter.book"));
     EXPECT_EQ(args[2], QStringLiteral("plain"));
+}
+
+// A file URL carries the path's bytes: the folder link of a catalogue whose name is not UTF-8
+// leads to it, and any other path gives the URL the toolkit itself makes of it.
+TEST(FileNames, FileUrlsCarryThePathsBytes) {
+    EXPECT_EQ(FileUrlOfPath(FileNameFromNative("/t/caf\xE9/")), "file:///t/caf%E9/");
+    for (const QString& path :
+         {QStringLiteral("/tmp/my books/"), QStringLiteral("/t/(x)!$'*+,;=:@~[]/f"),
+          QStringLiteral("/t/\u00E9#%?<a href=\"x\">&amp;/")}) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_EQ(FileUrlOfPath(path), QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded));
+    }
 }
 
 TEST(FileNames, LetterCaseMatters) {

@@ -12,6 +12,10 @@ TEST(Paths, GetTheirFinalDelimiterOnlyWhenMissing) {
     EXPECT_EQ(IncludeTrailingPathDelimiter("/data/books"), "/data/books/");
     EXPECT_EQ(IncludeTrailingPathDelimiter("/data/books/"), "/data/books/");
     EXPECT_EQ(IncludeTrailingPathDelimiter("books"), "books/");
+    // Taken off again, but for the root folder, which is its own delimiter.
+    EXPECT_EQ(ExcludeTrailingPathDelimiter("/data/books/"), "/data/books");
+    EXPECT_EQ(ExcludeTrailingPathDelimiter("/data/books"), "/data/books");
+    EXPECT_EQ(ExcludeTrailingPathDelimiter("/"), "/");
 }
 
 TEST(Paths, ExpandFromTheCurrentFolderByTheirText) {

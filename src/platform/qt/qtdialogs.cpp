@@ -1,6 +1,7 @@
 // The dialogs service with real Qt dialogs.
 #include "qtdialogs.h"
 
+#include "plainbox.h"
 #include "platform/errorguard.h"
 #include "platform/fileops.h"
 #include "qtfolderdialog.h"
@@ -11,7 +12,6 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
-#include <algorithm>
 
 namespace {
 
@@ -77,16 +77,6 @@ void presetName(QFileDialog& d, const QString& fileName) {
         d.selectFile(fileName);
 }
 
-// A message box shows its text as it is, as the system's own box does: a name or a path in it
-// is never read as markup.
-QMessageBox::StandardButton execPlainBox(QMessageBox::Icon icon, const QString& caption,
-                                         const QString& text, QMessageBox::StandardButtons buttons,
-                                         QWidget* parent) {
-    QMessageBox box(icon, caption, text, buttons, parent);
-    box.setTextFormat(Qt::PlainText);
-    return QMessageBox::StandardButton(box.exec());
-}
-
 } // namespace
 
 QWidget* TQtDialogs::owner(QWidget* parent) const {
@@ -101,7 +91,8 @@ bool TQtDialogs::UseTaskDialogs() const {
 
 TModalResult TQtDialogs::MessageBox(QWidget* parent, const QString& caption, const QString& text,
                                     TMsgIcon icon, TMsgButtons buttons) {
-    return fromQt(execPlainBox(qtIcon(icon), caption, text, qtButtons(buttons), owner(parent)));
+    return fromQt(
+        ExecPlainMessageBox(qtIcon(icon), caption, text, qtButtons(buttons), owner(parent)));
 }
 
 int TQtDialogs::TaskDialog(QWidget* parent, const TTaskDialogSpec& spec) {
@@ -161,15 +152,12 @@ QString TQtDialogs::SaveFile(QWidget* parent, const TFileDialogSpec& spec) {
         if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
             return QString();
         const QString file = d.selectedFiles().first();
-        const QString path = ExpandFileName(file);
-        const QString folder = path.left(std::max<qsizetype>(path.lastIndexOf(u'/'), 1));
+        const QString folder = ExcludeTrailingPathDelimiter(ExtractFilePath(ExpandFileName(file)));
         if (!spec.pathMustExist || DirectoryExists(folder))
             return file;
         // Like the open dialog's own check: a name in a folder that is not there is refused
         // here, and the dialog comes back.
-        execPlainBox(QMessageBox::Warning, d.windowTitle(),
-                     QStringLiteral("The folder \"%1\" does not exist.").arg(folder),
-                     QMessageBox::Ok, &d);
+        WarnFolderMissing(&d, folder);
     }
 }
 
@@ -180,7 +168,7 @@ QString TQtDialogs::SelectFolder(QWidget* parent, const TFolderDialogSpec& spec)
 }
 
 void TQtDialogs::ShowError(QWidget* parent, const QString& caption, const QString& message) {
-    execPlainBox(QMessageBox::Critical, caption, message, QMessageBox::Ok, owner(parent));
+    ExecPlainMessageBox(QMessageBox::Critical, caption, message, QMessageBox::Ok, owner(parent));
 }
 
 bool TQtDialogs::PrintDialog(QWidget* parent, QPrinter& printer) {

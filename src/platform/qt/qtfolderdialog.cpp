@@ -1,6 +1,7 @@
 // The folder dialog over the platform's listing.
 #include "qtfolderdialog.h"
 
+#include "plainbox.h"
 #include "platform/collation.h"
 #include "platform/filenames.h"
 #include "platform/fileops.h"
@@ -9,7 +10,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
@@ -50,12 +50,8 @@ TQtFolderDialog::TQtFolderDialog(QWidget* parent, const QString& title, const QS
     connect(m_list, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { go(m_folder + item->data(kNameRole).toString()); });
     // The edit always names the folder OK takes: the selected one, else the listed one.
-    connect(m_list, &QListWidget::itemSelectionChanged, this, [this] {
-        const QList<QListWidgetItem*> selected = m_list->selectedItems();
-        m_edit->setText(FileNameForDisplay(
-            selected.isEmpty() ? m_folder
-                               : m_folder + selected.first()->data(kNameRole).toString()));
-    });
+    connect(m_list, &QListWidget::itemSelectionChanged, this,
+            [this] { m_edit->setText(FileNameForDisplay(selectedFolder())); });
 
     go(DirectoryExists(initialDir) ? initialDir : CurrentDirectory());
 }
@@ -77,11 +73,14 @@ void TQtFolderDialog::go(const QString& folder) {
     m_up->setEnabled(m_folder != u"/");
 }
 
+QString TQtFolderDialog::selectedFolder() const {
+    const QList<QListWidgetItem*> selected = m_list->selectedItems();
+    return selected.isEmpty() ? m_folder : m_folder + selected.first()->data(kNameRole).toString();
+}
+
 QString TQtFolderDialog::folderOfEdit() const {
     const QString typed = m_edit->text();
-    const QList<QListWidgetItem*> selected = m_list->selectedItems();
-    const QString chosen =
-        selected.isEmpty() ? m_folder : m_folder + selected.first()->data(kNameRole).toString();
+    const QString chosen = selectedFolder();
     // What the edit shows stands for that folder's very bytes; anything typed is looked up
     // by its shown names.
     return typed == FileNameForDisplay(chosen) ? chosen : PathFromDisplay(typed);
@@ -90,14 +89,9 @@ QString TQtFolderDialog::folderOfEdit() const {
 void TQtFolderDialog::accept() {
     const QString folder = folderOfEdit();
     if (folder.isEmpty() || !DirectoryExists(folder)) {
-        QMessageBox::warning(
-            this, windowTitle(),
-            QStringLiteral("The folder \"%1\" does not exist.").arg(m_edit->text()));
+        WarnFolderMissing(this, m_edit->text());
         return;
     }
-    QString chosen = ExpandFileName(folder);
-    if (chosen.size() > 1 && chosen.endsWith(u'/'))
-        chosen.chop(1);
-    m_chosen = chosen;
+    m_chosen = ExcludeTrailingPathDelimiter(ExpandFileName(folder));
     QDialog::accept();
 }

@@ -27,6 +27,8 @@ public:
 private:
     // Shows the folder (a path that exists) and lists its folders.
     void go(const QString& folder);
+    // The selected folder of the list, else the listed one.
+    QString selectedFolder() const;
     // The folder OK takes: the one the edit names, by its bytes.
     QString folderOfEdit() const;
 
