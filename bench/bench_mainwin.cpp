@@ -6,11 +6,10 @@
 //   bench_mainwin memo DIR          "Generate to memo" over every book of DIR (format entry 5,
 //                                   microdata on) to the report shown, beside generating the
 //                                   same report alone; and one zoom step on that report
-//   bench_mainwin zoom DIR          "Generate to memo" over every book of DIR, then zoom steps
-//                                   to the highest levels (the control's maximum, also by the
-//                                   plus button, and the largest custom level) and back to
-//                                   100 %: each to the report drawn, then the whole report
-//                                   laid out
+//   bench_mainwin zoom DIR          "Generate to memo" over every book of DIR beside
+//                                   generating it alone, then zoom steps to 500 % and to the
+//                                   largest custom level and back, resizes to 300 pixels wide
+//                                   and back, Ctrl+End and Ctrl+Home: each to the report drawn
 //   bench_mainwin memory DIR        resident memory over 10 "Generate to memo" over every book
 //                                   of DIR, after the first report and after the tenth
 #include "app/mainwin.h"
@@ -34,10 +33,10 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
-#include <QTextEdit>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -170,31 +169,52 @@ int zoom(const QString& dir) {
     Services s;
     TmainFrm w(TMainServices{s.dialogs, s.store, s.shell, s.clipboard, {}, dir});
     showForMicrodataReport(w);
+    QElapsedTimer t;
+    t.start();
+    w.GenerateReport();
+    const double generateMs = t.nsecsElapsed() / 1e6;
+    qsizetype chars = 0;
+    for (const QString& l : w.FReportLines)
+        chars += l.size();
+    w.FReportLines.clear();
+    t.restart();
     w.aGenMemo->Execute();
     w.outputFrm->repaint();
     QCoreApplication::processEvents();
-    TZoomControl* zoom = w.outputFrm->ZoomControl1;
-    QTextDocument* doc = w.outputFrm->reOutput->document();
+    const double memoMs = t.nsecsElapsed() / 1e6;
+    ToutputFrm* out = w.outputFrm;
+    QPlainTextEdit* re = out->reOutput;
+    std::printf("Generate to memo, %lld lines (%.1f MB of text): %.0f ms to the report shown; "
+                "generating it alone: %.0f ms; ratio %.2f (%zu errors shown)\n",
+                (long long)re->document()->blockCount(), chars * 2 / 1e6, memoMs, generateMs,
+                memoMs / generateMs, size_t(s.dialogs.Errors().size()));
+    TZoomControl* zoom = out->ZoomControl1;
     const auto step = [&](const char* what, const std::function<void()>& change) {
         QElapsedTimer t;
         t.start();
         change();
-        w.outputFrm->repaint();
+        out->repaint();
         QCoreApplication::processEvents();
-        const double stepMs = t.nsecsElapsed() / 1e6;
-        t.restart();
-        const double height = doc->documentLayout()->documentSize().height();
-        const double layoutMs = t.nsecsElapsed() / 1e6;
-        std::printf("zoom to %s over %lld lines: %.1f ms to the report drawn; the whole report "
-                    "laid out %.0f ms later, at %d pt, %.0f pixels tall (the layout takes %d)\n",
-                    what, (long long)doc->blockCount(), stepMs, layoutMs,
-                    w.outputFrm->reOutput->font().pointSize(), height, 1 << 23);
+        std::printf("%s: %.1f ms to the report drawn, at %d pt\n", what, t.nsecsElapsed() / 1e6,
+                    re->font().pointSize());
     };
-    step("the control's maximum from 100 %", [&] { zoom->SetZoomLevel(zoom->ZoomMax()); });
-    zoom->SetZoomLevel(zoom->ZoomMax() - zoom->Step);
-    step("the control's maximum by the plus button", [&] { zoom->ZoomIn(0); });
-    step("100 %", [&] { zoom->SetZoomLevel(100); });
-    step("the largest custom level from 100 %", [&] { zoom->SetZoomLevel(20475); });
+    const auto key = [&](Qt::Key k) {
+        return [&, k] { QTest::keyClick(re, k, Qt::ControlModifier); };
+    };
+    const int width = out->width(), height = out->height();
+    step("zoom from 100 % to 500 %", [&] { zoom->SetZoomLevel(500); });
+    step("zoom back to 100 %", [&] { zoom->SetZoomLevel(100); });
+    step("resize to 300 pixels wide at 100 %", [&] { out->resize(300, height); });
+    step("resize back at 100 %", [&] { out->resize(width, height); });
+    step("Ctrl+End at 100 %", key(Qt::Key_End));
+    step("Ctrl+Home at 100 %", key(Qt::Key_Home));
+    zoom->SetZoomLevel(500);
+    step("resize to 300 pixels wide at 500 %", [&] { out->resize(300, height); });
+    step("resize back at 500 %", [&] { out->resize(width, height); });
+    step("Ctrl+End at 500 %", key(Qt::Key_End));
+    step("Ctrl+Home at 500 %", key(Qt::Key_Home));
+    step("zoom to the largest custom level", [&] { zoom->SetZoomLevel(20475); });
+    step("zoom back to 100 %", [&] { zoom->SetZoomLevel(100); });
     return 0;
 }
 

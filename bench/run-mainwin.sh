@@ -3,8 +3,9 @@
 # one keystroke in the title edit (aim: below 5 ms), and "Generate to memo" beside generating
 # the same report alone (aim: at most 2 times) with one zoom step (aim: below 100 ms), and the
 # resident memory over 10 such reports (aim: the tenth leaves it as the first did, ratio near 1);
-# then the zoom steps to the highest levels over a 100,000-book report (aim: each step below
-# 100 ms, and the whole report laid out within the 2^23 pixels the text layout takes).
+# then over a 100,000-book report with microdata "Generate to memo" beside generating it alone
+# (aim: at most 2 times), and zoom steps to 500 % and back, resizes to 300 pixels wide and
+# back, and Ctrl+End (aim: each below 100 ms).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${BUILD_DIR:-build}

@@ -2,6 +2,7 @@
 #include "outputwin.h"
 
 #include "app/reporticons.h"
+#include "app/reportview.h"
 #include "app/textviews.h"
 #include "app/zoomcontrol.h"
 #include "formatting/report.h"
@@ -12,15 +13,14 @@
 #include "platform/inifile.h"
 #include "platform/qt/printtofile.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -77,24 +77,6 @@ int ReportFontSize(int32_t zoomLevel) {
     return int(std::clamp<int64_t>(rounded, 1, MaxReportFontSize));
 }
 
-double ReportHeightEstimate(int pointSize, const TReportExtent& extent) {
-    const double width = std::max(1.0, extent.textWidth);
-    const double lines = double(extent.paragraphs) +
-                         double(extent.characters) * extent.charWidthPerPoint * pointSize / width;
-    return lines * extent.lineHeightPerPoint * pointSize;
-}
-
-int ReportFontSize(int32_t zoomLevel, const TReportExtent& extent) {
-    // The estimate grows with the size, so the largest size that keeps within the height is
-    // found by halving the range between 1 point and the level's own size.
-    int fits = 1, tooTall = ReportFontSize(zoomLevel) + 1;
-    while (tooTall - fits > 1) {
-        const int size = fits + (tooTall - fits) / 2;
-        (ReportHeightEstimate(size, extent) <= MaxReportHeight ? fits : tooTall) = size;
-    }
-    return fits;
-}
-
 QString ReportPrintTitle() {
     return QStringLiteral("Folianto Report");
 }
@@ -116,15 +98,15 @@ ToutputFrm::ToutputFrm(IDialogs& dialogs, IClipboard& clipboard, QWidget* mainFo
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    reOutput = new QTextEdit(this);
+    reOutput = new QPlainTextEdit(this);
     reOutput->setObjectName(QStringLiteral("reOutput"));
+    reOutput->setDocument(NewReportDocument(reOutput));
     reOutput->setReadOnly(true);
-    reOutput->setAcceptRichText(false);
     reOutput->setUndoRedoEnabled(false);
     reOutput->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     reOutput->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     reOutput->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    reOutput->setLineWrapMode(QTextEdit::WidgetWidth);
+    reOutput->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     reOutput->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     reOutput->setFont(reportFont(8));
 
@@ -250,30 +232,24 @@ void ToutputFrm::SetOutputParagraph(double leftIndentPt, double firstIndentPt) {
 }
 
 void ToutputFrm::SetOutputWordWrap(bool wrap) {
-    reOutput->setLineWrapMode(wrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+    reOutput->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
 }
 
 void ToutputFrm::SetOutputLines(const QStringList& lines) {
-    // A large report is built in a document of its own and handed over whole: inserting it
-    // into the shown document would lay out every paragraph as it arrives. The old text goes
-    // first, so that two reports are never held at once.
+    // A large report is built in a document of its own and handed over whole. The old text
+    // goes first, so that two reports are never held at once.
     reOutput->document()->clear();
-    auto* doc = new QTextDocument(reOutput);
-    doc->setUndoRedoEnabled(false);
+    QTextDocument* doc = NewReportDocument(reOutput);
     doc->setDefaultTextOption(reOutput->document()->defaultTextOption());
     doc->setDocumentMargin(reOutput->document()->documentMargin());
+    doc->setDefaultFont(reOutput->font());
     QTextCursor c(doc);
     c.beginEditBlock();
     InsertParagraphs(c, lines, m_paragraph);
     c.endEditBlock();
-    // A report that arrives at a high zoom level may need a smaller size than the last one.
-    applyZoom(*doc);
-    doc->setDefaultFont(reOutput->font());
-    // The edit deletes only the document it made itself; the one of an earlier report is
+    // The view deletes only the document it made itself; the one of an earlier report is
     // ours to delete, or every report would stay in memory.
     QTextDocument* previous = reOutput->document();
-    if (previous->parent() != reOutput)
-        previous = nullptr;
     reOutput->setDocument(doc);
     delete previous;
     reOutput->moveCursor(QTextCursor::Start);
@@ -344,30 +320,12 @@ void ToutputFrm::btnCopyClick() {
 }
 
 void ToutputFrm::ZoomControl1Change() {
-    applyZoom(*reOutput->document());
+    applyZoom();
 }
 
-void ToutputFrm::applyZoom(const QTextDocument& doc) {
+void ToutputFrm::applyZoom() {
     QFont f = reOutput->font();
-    // The font's measures at a large size, where they grow in proportion to it.
-    constexpr int measured = 100;
-    f.setPointSize(measured);
-    const QFontMetricsF metrics(f, reOutput->viewport());
-    TReportExtent extent;
-    extent.paragraphs = doc.blockCount();
-    extent.characters = doc.characterCount();
-    extent.textWidth = reOutput->viewport()->width() - 2 * doc.documentMargin() -
-                       std::max(0.0, m_paragraph.leftMargin());
-    extent.lineHeightPerPoint = metrics.lineSpacing() / measured;
-    // The characters' width as the report's own text has them: its first paragraphs.
-    QString sample;
-    for (QTextBlock b = doc.begin(); b.isValid() && sample.size() < 2000; b = b.next())
-        sample += b.text();
-    extent.charWidthPerPoint =
-        (sample.isEmpty() ? metrics.averageCharWidth()
-                          : metrics.horizontalAdvance(sample) / sample.size()) /
-        measured;
-    f.setPointSize(ReportFontSize(ZoomControl1->ZoomLevel(), extent));
+    f.setPointSize(ReportFontSize(ZoomControl1->ZoomLevel()));
     reOutput->setFont(f);
 }
 

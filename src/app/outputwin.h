@@ -10,40 +10,17 @@
 class IClipboard;
 class IDialogs;
 class QPrinter;
-class QTextEdit;
+class QPlainTextEdit;
 class QToolBar;
 class QToolButton;
 class TZoomControl;
 
 // The report's font size in points for a zoom level: level × 8 / 100 rounded, at least 1
-// point and at most MaxReportFontSize, for every level the zoom control can hold.
+// point and at most MaxReportFontSize, for every level the zoom control can hold. At the
+// largest size one line of the report font is about 2,500 pixels tall, taller than the text
+// area on any screen, so only levels that could show no whole line at all are bounded.
 int ReportFontSize(int32_t zoomLevel);
 constexpr int MaxReportFontSize = 1638;
-
-// What a report's height at a font size depends on: its paragraphs and characters, the width
-// its lines wrap at, and the report font's line height and average character width for one
-// point (widths and heights in pixels).
-struct TReportExtent {
-    int64_t paragraphs = 0;
-    int64_t characters = 0;
-    double textWidth = 0;
-    double lineHeightPerPoint = 0;
-    double charWidthPerPoint = 0;
-};
-
-// The tallest a report may be laid out, in pixels. The text layout takes its text as one
-// page 2^23 pixels tall and, past that, may never settle; the estimate below has come out at
-// up to about 1.5 times short of the real height (words that wrap leave lines part empty),
-// so half of it is left as room.
-constexpr double MaxReportHeight = 4194304;
-
-// The report's height estimated for a font size: every paragraph takes at least one line,
-// and its characters fill lines of the text width.
-double ReportHeightEstimate(int pointSize, const TReportExtent& extent);
-
-// The report's font size for a zoom level: ReportFontSize, made smaller, though never below
-// 1 point, as far as keeps the estimated height within MaxReportHeight.
-int ReportFontSize(int32_t zoomLevel, const TReportExtent& extent);
 
 // The title of every print job of a report.
 QString ReportPrintTitle();
@@ -59,7 +36,7 @@ public:
     static constexpr int ClientWidth = 635;
     static constexpr int ClientHeight = 304;
 
-    QTextEdit* reOutput = nullptr;
+    QPlainTextEdit* reOutput = nullptr;
     QToolBar* ToolBar1 = nullptr;
     QToolButton* btnSave = nullptr;
     QToolButton* btnPrint = nullptr;
@@ -98,8 +75,8 @@ protected:
 private:
     QToolButton* toolButton(const char* name, int picture, const QString& caption);
     QWidget* separator(const char* name);
-    // Gives the text the font size of the zoom level over the report in doc.
-    void applyZoom(const class QTextDocument& doc);
+    // Gives the text the font size of the zoom level.
+    void applyZoom();
     void guarded(const std::function<void()>& body);
 
     IDialogs& m_dialogs;

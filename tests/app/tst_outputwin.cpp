@@ -9,12 +9,14 @@
 #include <QAbstractTextDocumentLayout>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBlock>
-#include <QTextEdit>
+#include <QTextLayout>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -50,11 +52,11 @@ struct TOutputFixture {
 };
 
 // The position in the document of a line's character.
-int positionOf(QTextEdit* e, int line, int column) {
+int positionOf(QPlainTextEdit* e, int line, int column) {
     return e->document()->findBlockByNumber(line).position() + column;
 }
 
-void selectRange(QTextEdit* e, int from, int to) {
+void selectRange(QPlainTextEdit* e, int from, int to) {
     QTextCursor c = e->textCursor();
     c.setPosition(from);
     c.setPosition(to, QTextCursor::KeepAnchor);
@@ -71,9 +73,8 @@ private slots:
     void separatorsAreCleanSunkenLines();
     void fontSizeOfLevel_data();
     void fontSizeOfLevel();
-    void fontSizeOverAReport_data();
-    void fontSizeOverAReport();
-    void highZoomOverABigReportStaysWithinTheLayout();
+    void bigReportShowsAtTheSizeOfEveryLevel();
+    void continuationLinesHangInTheView();
     void save_data();
     void save();
     void saveFailureKeepsEverything();
@@ -132,10 +133,9 @@ void TestOutputWin::layout() {
     QCOMPARE(z->ButtonSize(), 24);
     QVERIFY(!z->TabStop());
 
-    QTextEdit* re = w->reOutput;
+    QPlainTextEdit* re = w->reOutput;
     QVERIFY(re->isReadOnly());
-    QVERIFY(!re->acceptRichText());
-    QCOMPARE(re->lineWrapMode(), QTextEdit::WidgetWidth);
+    QCOMPARE(re->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     QCOMPARE(re->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(re->font().pointSize(), 8);
 
@@ -202,75 +202,94 @@ void TestOutputWin::fontSizeOfLevel() {
     QTEST(fx.w->reOutput->font().pointSize(), "points");
 }
 
-void TestOutputWin::fontSizeOverAReport_data() {
-    // Reports of books of about 750 characters, wrapped at 580 pixels, in a font 1.6 pixels
-    // high and 0.7 wide for each point.
-    QTest::addColumn<int>("level");
-    QTest::addColumn<qint64>("paragraphs");
-    QTest::addColumn<qint64>("characters");
-    QTest::addColumn<double>("width");
-    QTest::addColumn<int>("points");
-    QTest::newRow("a short report at the largest size") << 20475 << 3ll << 100ll << 580.0 << 1638;
-    QTest::newRow("25,000 books at 100") << 100 << 25002ll << 18750000ll << 580.0 << 8;
-    QTest::newRow("25,000 books at 450") << 450 << 25002ll << 18750000ll << 580.0 << 10;
-    QTest::newRow("25,000 books at 500") << 500 << 25002ll << 18750000ll << 580.0 << 10;
-    QTest::newRow("100,000 books at 100") << 100 << 100002ll << 75000000ll << 580.0 << 4;
-    QTest::newRow("250 books at 20,475") << 20475 << 252ll << 187500ll << 580.0 << 107;
-    QTest::newRow("no width to wrap in") << 500 << 10ll << 1000ll << 0.0 << 40;
-    QTest::newRow("too big for any size")
-        << std::numeric_limits<int32_t>::max() << 10000000ll << 10000000000ll << 580.0 << 1;
-}
-
-void TestOutputWin::fontSizeOverAReport() {
-    QFETCH(int, level);
-    TReportExtent extent;
-    QFETCH(qint64, paragraphs);
-    QFETCH(qint64, characters);
-    QFETCH(double, width);
-    extent.paragraphs = paragraphs;
-    extent.characters = characters;
-    extent.textWidth = width;
-    extent.lineHeightPerPoint = 1.6;
-    extent.charWidthPerPoint = 0.7;
-    const int points = ReportFontSize(level, extent);
-    QTEST(points, "points");
-    // The size is the largest that fits, or the level's own.
-    if (points > 1)
-        QVERIFY(ReportHeightEstimate(points, extent) <= MaxReportHeight);
-    if (points < ReportFontSize(level))
-        QVERIFY(ReportHeightEstimate(points + 1, extent) > MaxReportHeight);
-}
-
-void TestOutputWin::highZoomOverABigReportStaysWithinTheLayout() {
-    // Past 2^23 pixels the text layout may never settle: neither a zoom level nor a report
-    // arriving at one may make the text taller.
+void TestOutputWin::bigReportShowsAtTheSizeOfEveryLevel() {
+    // A report far taller at high levels than a text layout of one page can hold (2^23
+    // pixels): every level still gives its own size, and resizing, maximising and moving to
+    // either end never stall the window.
     TOutputFixture fx;
     fx.w->ShowReportWindow();
     QVERIFY(QTest::qWaitForWindowExposed(fx.w));
     const QString book = QStringLiteral("<li><span itemprop=\"name\">A title of some words</span> "
                                         "by <span itemprop=\"author\">An Author</span></li> ")
-                             .repeated(8);
-    const QStringList big(300, book);
-    const int largest = 20475;
-    const auto laidOutHeight = [&] {
-        return fx.w->reOutput->document()->documentLayout()->documentSize().height();
-    };
-    fx.w->SetOutputLines(big);
-    fx.w->ZoomControl1->SetZoomLevel(largest);
-    const int bounded = fx.w->reOutput->font().pointSize();
-    QVERIFY2(bounded < ReportFontSize(largest), qPrintable(QString::number(bounded)));
-    QVERIFY(laidOutHeight() < 8388608);
+                             .repeated(2);
+    fx.w->SetOutputParagraph(10, -10);
+    fx.w->SetOutputLines(QStringList(10000, book));
+    QPlainTextEdit* re = fx.w->reOutput;
+    QScrollBar* bar = re->verticalScrollBar();
+    for (const int level : {100, 200, 500, 0, 7, 260, 5000, 20475, 100000}) {
+        fx.w->ZoomControl1->SetZoomLevel(level);
+        QCOMPARE(re->font().pointSize(), ReportFontSize(level));
+        QCOMPARE(re->document()->defaultFont().pointSize(), ReportFontSize(level));
+        re->viewport()->grab(); // drawn at that size
+    }
+    QCOMPARE(ReportFontSize(500), 40);
 
-    // Ordinary levels keep their sizes; a short report at the largest level keeps its own.
-    fx.w->ZoomControl1->SetZoomLevel(100);
-    QCOMPARE(fx.w->reOutput->font().pointSize(), 8);
-    fx.w->ZoomControl1->SetZoomLevel(largest);
-    fx.w->SetOutputLines({"short"});
-    QCOMPARE(fx.w->reOutput->font().pointSize(), ReportFontSize(largest));
-    fx.w->SetOutputLines(big);
-    QCOMPARE(fx.w->reOutput->font().pointSize(), bounded);
-    QCOMPARE(fx.w->reOutput->document()->defaultFont().pointSize(), bounded);
-    QVERIFY(laidOutHeight() < 8388608);
+    fx.w->ZoomControl1->SetZoomLevel(500);
+    const auto lastLineShown = [&] {
+        QCoreApplication::processEvents();
+        const QTextBlock last = re->document()->lastBlock();
+        const QTextBlock shown =
+            re->cursorForPosition(QPoint(2, re->viewport()->height() - 2)).block();
+        return shown == last;
+    };
+    for (const int width : {300, ToutputFrm::ClientWidth, 1200}) {
+        fx.w->resize(width, ToutputFrm::ClientHeight);
+        QTest::keyClick(re, Qt::Key_End, Qt::ControlModifier);
+        QVERIFY(lastLineShown());
+        QCOMPARE(bar->value(), bar->maximum());
+        QCOMPARE(re->textCursor().position(), re->document()->characterCount() - 1);
+        QTest::keyClick(re, Qt::Key_Home, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        QCOMPARE(bar->value(), 0);
+        QTest::keyClick(re, Qt::Key_PageDown);
+        QVERIFY(bar->value() > 0);
+    }
+    fx.w->showMaximized();
+    QCoreApplication::processEvents();
+    QTest::keyClick(re, Qt::Key_End, Qt::ControlModifier);
+    QVERIFY(lastLineShown());
+    fx.w->showNormal();
+    QCoreApplication::processEvents();
+    QCOMPARE(re->font().pointSize(), 40);
+
+    // Everything selected and copied is the whole report, with CR LF between paragraphs.
+    QTest::keyClick(re, Qt::Key_A, Qt::ControlModifier);
+    fx.w->btnCopy->click();
+    QCOMPARE(fx.clipboard.text.size(), 10000 * book.size() + 9999 * 2);
+}
+
+void TestOutputWin::continuationLinesHangInTheView() {
+    // The lines after a paragraph's first stand 10 points right of it, at every size and
+    // width, also after the view has laid the text out again.
+    TOutputFixture fx;
+    fx.w->ShowReportWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(fx.w));
+    fx.w->SetOutputParagraph(10, -10);
+    fx.w->SetOutputWordWrap(true);
+    fx.w->SetOutputLines({QStringLiteral("word ").repeated(200), QStringLiteral("short")});
+    QPlainTextEdit* re = fx.w->reOutput;
+    const qreal tenPoints = 10.0 * re->logicalDpiX() / 72.0;
+    for (const int level : {100, 500}) {
+        for (const int width : {300, 635}) {
+            fx.w->ZoomControl1->SetZoomLevel(level);
+            fx.w->resize(width, ToutputFrm::ClientHeight);
+            QCoreApplication::processEvents();
+            re->viewport()->grab();
+            const QTextLayout* layout = re->document()->firstBlock().layout();
+            QVERIFY(layout->lineCount() > 2);
+            const qreal first = layout->lineAt(0).x();
+            for (int n = 1; n < layout->lineCount(); ++n) {
+                QVERIFY(std::abs(layout->lineAt(n).x() - (first + tenPoints)) < 1.0 / 32);
+                QVERIFY(layout->lineAt(n).naturalTextWidth() <=
+                        re->viewport()->width() - first - tenPoints);
+            }
+            QCOMPARE(re->document()->firstBlock().lineCount(), layout->lineCount());
+        }
+    }
+    // Without word wrap a paragraph stays on one line.
+    fx.w->SetOutputWordWrap(false);
+    re->viewport()->grab();
+    QCOMPARE(re->document()->firstBlock().layout()->lineCount(), 1);
 }
 
 void TestOutputWin::save_data() {
@@ -525,7 +544,7 @@ void TestOutputWin::memoDelivery() {
                           "<li id=\"c\">Third</li>", "</ul>", "<!-- end -->"}));
     QVERIFY(w->FReportLines.isEmpty());
     QCOMPARE(w->btnGenerate->defaultAction(), w->aGenMemo);
-    QCOMPARE(out->reOutput->lineWrapMode(), QTextEdit::WidgetWidth);
+    QCOMPARE(out->reOutput->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     // Every paragraph has the hanging indent: 10 points left, first line back by 10 points.
     const qreal tenPoints = 10.0 * out->reOutput->logicalDpiX() / 72.0;
     for (QTextBlock b = out->reOutput->document()->begin(); b.isValid(); b = b.next()) {
