@@ -4,6 +4,7 @@
 #include "displayplatform.h"
 #include "extractshelf.h"
 #include "platform/filenames.h"
+#include "platform/filesizelimit.h"
 #include "platform/qt/qtdialogs.h"
 #include "platform/stdconsole.h"
 #include "shared/tarviscocommon.h"
@@ -17,6 +18,7 @@
 #include <memory>
 
 int main(int argc, char** argv) {
+    LetWritesFailPastFileSizeLimit();
     InitTarviscoCommon();
     // Taken before Qt sees the command line, which would otherwise eat its own options, and
     // by their bytes, so that a shelf whose path is not UTF-8 opens.

@@ -142,11 +142,34 @@ bool WriteAll(int fd, QByteArrayView bytes) {
     return true;
 }
 
+QByteArray TemporaryFileName(QByteArrayView name, QByteArrayView unique, qsizetype nameMax) {
+    qsizetype keep = std::clamp(nameMax - 1 - unique.size(), qsizetype(0), name.size());
+    // A byte 10xxxxxx continues a UTF-8 sequence, and a sequence has at most three of them:
+    // the cut moves back to the start of the character it would split. A name that is not
+    // UTF-8 there has no characters to keep whole.
+    if (keep < name.size())
+        for (int back = 0; back < 3 && keep > 0 && (uchar(name[keep]) & 0xC0) == 0x80; ++back)
+            --keep;
+    return name.first(keep).toByteArray() + '.' + unique.toByteArray();
+}
+
 namespace {
 
-// A free name beside `target` for the new file until it takes the target's place.
-QByteArray temporaryName(const QByteArray& target) {
-    return target + '.' + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+// A free name beside `target` for the new file until it takes the target's place, within
+// `nameMax` bytes.
+QByteArray temporaryName(const QByteArray& target, qsizetype nameMax) {
+    const qsizetype start = target.lastIndexOf('/') + 1;
+    return target.first(start) +
+           TemporaryFileName(QByteArrayView(target).sliced(start),
+                             QByteArray::number(QRandomGenerator::global()->generate64(), 36),
+                             nameMax);
+}
+
+// The longest name a file of the folder may have; where the system names no limit, the
+// usual one.
+qsizetype longestName(const QByteArray& folder) {
+    const long max = ::pathconf(folder.constData(), _PC_NAME_MAX);
+    return max > 0 ? qsizetype(max) : NAME_MAX;
 }
 
 // The new file, not yet under the target's name. Where the file system allows it the file
@@ -154,7 +177,8 @@ QByteArray temporaryName(const QByteArray& target) {
 // behind; elsewhere it has a temporary name, removed again when the save fails.
 class TNewFile {
 public:
-    TNewFile(const QByteArray& target, const QByteArray& folder) : m_target(target) {
+    TNewFile(const QByteArray& target, const QByteArray& folder)
+        : m_target(target), m_folder(folder) {
         int fd;
         do
             fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
@@ -163,8 +187,9 @@ public:
         if (fd < 0 && (errno == EISDIR || errno == EOPNOTSUPP)) {
             const mode_t mask = ::umask(0);
             ::umask(mask);
+            const qsizetype nameMax = longestName(folder);
             for (int tries = 0; fd < 0 && tries < 100; ++tries) {
-                m_named = temporaryName(target);
+                m_named = temporaryName(target, nameMax);
                 fd = ::open(m_named.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
                 if (fd < 0 && errno != EEXIST)
                     break;
@@ -205,8 +230,9 @@ public:
                 return m_fd.Close();
             if (!replacing && errno != EEXIST)
                 return false;
+            const qsizetype nameMax = longestName(m_folder);
             for (int tries = 0; m_named.isEmpty() && tries < 100; ++tries) {
-                QByteArray name = temporaryName(m_target);
+                QByteArray name = temporaryName(m_target, nameMax);
                 if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(),
                              AT_SYMLINK_FOLLOW) == 0)
                     m_named = std::move(name);
@@ -223,7 +249,7 @@ public:
     }
 
 private:
-    QByteArray m_target;
+    QByteArray m_target, m_folder;
     QByteArray m_named; // the file's temporary name, while it has one
     TFileDescriptor m_fd;
 };

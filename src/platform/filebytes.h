@@ -56,6 +56,13 @@ private:
 // false, with errno set, when a write fails.
 bool WriteAll(int fd, QByteArrayView bytes);
 
+// The name a new file has beside the file `name` (its name alone, no folder) until it takes
+// that file's place: the name, "." and `unique`, which keeps it apart from every other. The
+// name's part is shortened, by bytes, as far as the whole has to be to stay within `nameMax`,
+// the longest name the folder takes, so that a file whose own name is already near that limit
+// can still be written over. A UTF-8 character is kept whole or left out.
+QByteArray TemporaryFileName(QByteArrayView name, QByteArrayView unique, qsizetype nameMax);
+
 // Whether a save waits until its bytes are on the disk before the new file takes the old
 // one's place. Either way the save is whole or nothing for every program that reads the file
 // (a full disk or a killed process never leave a cut file); the wait makes it survive a

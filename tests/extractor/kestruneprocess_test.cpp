@@ -27,9 +27,10 @@ protected:
         ASSERT_TRUE(QFileInfo(program).isExecutable()) << program.toStdString();
     }
 
-    // Runs the program in the temporary folder; stdin gets `input` and is then closed. With
-    // a file-size limit, the system kills the program when a file would grow past it. An
-    // displays: "NAME=value" settings of DISPLAY and WAYLAND_DISPLAY (both unset otherwise).
+    // Runs the program in the temporary folder; stdin gets `input` and is then closed. A
+    // file-size limit is set as a shell sets it, its signal at the default action (which ends
+    // a program that does not see to it). displays: "NAME=value" settings of DISPLAY and
+    // WAYLAND_DISPLAY (both unset otherwise).
     QByteArray Start(const QStringList& args, const QByteArray& input,
                      rlim_t fileSizeLimit = RLIM_INFINITY, const QStringList& displays = {}) {
         QProcess p;
@@ -53,8 +54,7 @@ protected:
         p.write(input);
         p.closeWriteChannel();
         EXPECT_TRUE(p.waitForFinished(30000));
-        EXPECT_EQ(p.exitStatus(),
-                  fileSizeLimit == RLIM_INFINITY ? QProcess::NormalExit : QProcess::CrashExit);
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
         exitCode = p.exitCode();
         error = p.readAllStandardError();
         return p.readAllStandardOutput();
@@ -93,19 +93,39 @@ TEST_F(KestruneProcess, PipedAnswers) {
                                              {"b.book", "old"}}));
 }
 
-// Killed while it writes a book: a new book is not there at all, and a book it was told to
-// overwrite is still the old one, never a cut file.
-TEST_F(KestruneProcess, KilledWhileWritingABook) {
+// A book that would pass the file-size limit fails as on a full disk, not by the program's
+// end: the run stops with the system's message and the pause, as for any other failed write.
+// A new book is not there at all, and a book it was told to overwrite is still the old one.
+TEST_F(KestruneProcess, ABookPastTheFileSizeLimit) {
     QList<QByteArray> body{"@BOOK FILENAME big.book"};
     for (int i = 0; i < 500; ++i)
         body.append("Comments=a line that makes the book pass the size limit");
     body.append("@END BOOK");
     WriteShelf(Shelf(body));
-    Start({"in.shelf"}, "no\nout\n\n", 4096);
-    EXPECT_EQ(OutFiles(), (std::map<QString, QByteArray>{}));
-    testutil::writeBytes(out + "big.book", "old");
-    Start({"in.shelf"}, "no\nout\nyes\n\n", 4096);
-    EXPECT_EQ(OutFiles(), (std::map<QString, QByteArray>{{"big.book", "old"}}));
+    const struct {
+        const char* what;
+        QByteArray old; // empty: no book there before
+        QByteArray input;
+        QString shown; // how the output ends
+    } cases[] = {
+        {"new book", "", "no\nout\n\n", "Saving book files... File too large: %Obig.book\n"},
+        {"written over", "old", "no\nout\nyes\n\n",
+         "Saving book files... File \"%Obig.book\" already exists. Do you want to overwrite the "
+         "file?\nUser> File too large: %Obig.book\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.old.isEmpty())
+            testutil::writeBytes(out + "big.book", c.old);
+        const QByteArray shown = Start({"in.shelf"}, c.input, 4096);
+        EXPECT_TRUE(shown.endsWith(Expand(c.shown + kPause).toUtf8())) << shown.toStdString();
+        EXPECT_EQ(exitCode, 0);
+        EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+        std::map<QString, QByteArray> left;
+        if (!c.old.isEmpty())
+            left["big.book"] = c.old;
+        EXPECT_EQ(OutFiles(), left);
+    }
 }
 
 // A shelf named by bytes that are not UTF-8 opens, and its books go into its own folder (the

@@ -1,6 +1,7 @@
 // Whole-file reading, by path and relative to an opened folder, and the atomic save.
 #include "platform/exceptions.h"
 #include "platform/filebytes.h"
+#include "platform/filenames.h"
 #include "platform/fileops.h"
 #include "platform/linereader.h"
 #include "platform/profile.h"
@@ -13,6 +14,8 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <climits>
+#include <fcntl.h>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -301,6 +304,74 @@ TEST(SaveBytes, WhatIsNoRegularFileIsNotReplaced) {
     ASSERT_EQ(::lstat(QFile::encodeName(fifo).constData(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
     EXPECT_TRUE(QFileInfo(link).isSymLink());
+}
+
+// The temporary name stays within the folder's longest name whatever the file's own name is:
+// the part taken from that name is shortened by bytes, and never ends inside a character.
+TEST(SaveBytes, TheTemporaryNameFitsTheFoldersLimit) {
+    const QByteArray unique = "3w5e11264sgsf"; // the longest a 64-bit number takes in base 36
+    const QByteArray cyrillic = QString(121, QChar(0x0436)).toUtf8() + ".book"; // 247 bytes
+    const QByteArray euro = QByteArray(239, 'e') + "\xE2\x82\xAC.book";         // the cut in €
+    const QByteArray emoji = QByteArray(238, 'e') + "\xF0\x9F\x93\x96.book";    // in U+1F4D6
+    const QByteArray latin1 = QByteArray(240, 'e') + "\xE9\xE9\xE9.book";       // not UTF-8
+    const QByteArray trail = QByteArray(250, '\xA9'); // nothing but continuation bytes
+    const struct {
+        const char* what;
+        QByteArray name;
+        qsizetype nameMax;
+        QByteArray kept; // what the temporary name keeps of the file's name
+    } cases[] = {
+        {"short", "f.book", 255, "f.book"},
+        {"just fits", QByteArray(241, 'a'), 255, QByteArray(241, 'a')},
+        {"one byte over", QByteArray(242, 'a'), 255, QByteArray(241, 'a')},
+        {"longest name", QByteArray(255, 'a'), 255, QByteArray(241, 'a')},
+        {"two-byte characters", cyrillic, 255, cyrillic.first(240)},
+        {"three-byte character", euro, 255, euro.first(239)},
+        {"four-byte character", emoji, 255, emoji.first(238)},
+        {"not UTF-8", latin1, 255, latin1.first(241)},
+        {"continuation bytes only", trail, 255, trail.first(238)},
+        {"a folder with a longer limit", cyrillic, 1024, cyrillic},
+        {"the shortest limit", "f.book", 14, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray name = TemporaryFileName(c.name, unique, c.nameMax);
+        EXPECT_EQ(name, c.kept + '.' + unique);
+        EXPECT_LE(name.size(), c.nameMax);
+    }
+}
+
+// A file whose name is near the longest a name may be is written over like any other, and
+// nothing is left beside it.
+TEST(SaveBytes, AFileWithALongNameIsWrittenOver) {
+    const struct {
+        const char* what;
+        QByteArray native;
+    } names[] = {
+        {"121 Cyrillic letters", QString(121, QChar(0x0436)).toUtf8() + ".book"},
+        {"255 bytes", QByteArray(250, 'a') + ".book"},
+        {"four-byte characters", QByteArray(235, 'e') + "\xF0\x9F\x93\x96\xF0\x9F\x93\x96.book"},
+        {"not UTF-8", QByteArray(240, 'e') + "\xE9\xE9\xE9\xE9\xE9.book"},
+    };
+    for (const auto& [what, native] : names) {
+        SCOPED_TRACE(what);
+        QTemporaryDir dir;
+        const QByteArray full = QFile::encodeName(dir.path()) + '/' + native;
+        const int fd = ::open(full.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        ASSERT_GE(fd, 0);
+        ::close(fd);
+        const QString path = FileNameFromNative(full);
+        SaveBytesAtomically(path, "new");
+        SaveBytesAtomically(path, "newer", TSaveSync::NoWait);
+        bool exists = false;
+        EXPECT_EQ(ReadFileBytes(path, exists), "newer");
+        // By the names' bytes: the toolkit's listing leaves out a name that is not UTF-8.
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(
+                                    QFile::encodeName(dir.path()).toStdString()),
+                                std::filesystem::directory_iterator()),
+                  1);
+        ::unlink(full.constData()); // which the temporary folder cannot remove by its name
+    }
 }
 
 } // namespace
