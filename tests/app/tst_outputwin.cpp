@@ -284,6 +284,14 @@ void TestOutputWin::continuationLinesHangInTheView() {
                         re->viewport()->width() - first - tenPoints);
             }
             QCOMPARE(re->document()->firstBlock().lineCount(), layout->lineCount());
+            // A click at the start of a continuation line puts the caret before its first
+            // character.
+            re->moveCursor(QTextCursor::Start);
+            const QRect start = re->cursorRect();
+            const QTextLine second = layout->lineAt(1);
+            const QPointF at = QPointF(start.topLeft()) + second.position() -
+                               layout->lineAt(0).position() + QPointF(1, second.height() / 2);
+            QCOMPARE(re->cursorForPosition(at.toPoint()).position(), second.textStart());
         }
     }
     // Without word wrap a paragraph stays on one line.
