@@ -196,11 +196,12 @@ void TDirFrm::done(int result) {
 
 void TDirFrm::FormShow() {
     const QString dir = m_main.FCatalogueDir;
-    // The folder as a file URL, so that the shell opens it; the link shows the path as it is,
-    // whatever its folders are named.
+    // The folder as a file URL made of its bytes, so that the shell opens it; the link shows
+    // the path as the main window shows it, whatever its folders are named.
     const QString url = FileUrlOfPath(dir);
     lblCurDir->SetCaption(QStringLiteral("<a href=\"") + LinkCaptionText(url) +
-                          QStringLiteral("\">") + LinkCaptionText(dir) + QStringLiteral("</a>"));
+                          QStringLiteral("\">") + LinkCaptionText(FileNameForDisplay(dir)) +
+                          QStringLiteral("</a>"));
 
     cbFormats->clear();
     for (int i = 0; i < m_main.eFormat->count(); ++i)

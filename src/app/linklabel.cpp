@@ -5,13 +5,33 @@
 
 namespace {
 
+// The pattern engine matches valid UTF-16 alone, and a caption may hold a name's kept bytes
+// (FileNameFromNative keeps each as an unpaired surrogate). The patterns run over this copy,
+// where each unpaired surrogate is U+FFFD, one code unit for one, so that every offset found
+// holds in the caption itself, and the parts are taken from the caption (capturedOf).
+QString matchable(const QString& text) {
+    QString copy = text;
+    for (qsizetype i = 0; i < copy.size(); ++i) {
+        const QChar c = copy[i];
+        if (c.isHighSurrogate() && i + 1 < copy.size() && copy[i + 1].isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            copy[i] = QChar::ReplacementCharacter;
+    }
+    return copy;
+}
+
+QString capturedOf(const QString& text, const QRegularExpressionMatch& m, int n = 0) {
+    return text.mid(m.capturedStart(n), m.capturedLength(n));
+}
+
 // The plain text of a stretch of caption markup: the entities that LinkCaptionText writes
 // are read back, in one pass, so that "&amp;lt;" stays the text "&lt;".
 QString plainOf(const QString& markup) {
     static const QRegularExpression entity(QStringLiteral("&(lt|gt|amp|quot);"));
     QString plain;
     qsizetype last = 0;
-    auto it = entity.globalMatch(markup);
+    auto it = entity.globalMatch(matchable(markup));
     while (it.hasNext()) {
         const auto m = it.next();
         plain += markup.mid(last, m.capturedStart() - last);
@@ -52,22 +72,23 @@ void TLinkLabel::SetCaption(const QString& markup) {
     static const QRegularExpression attr(QStringLiteral("(\\w+)\\s*=\\s*\"([^\"]*)\""));
     QString html;
     qsizetype last = 0;
-    auto it = anchor.globalMatch(markup);
+    auto it = anchor.globalMatch(matchable(markup));
     while (it.hasNext()) {
         const auto m = it.next();
         html += plainOf(markup.mid(last, m.capturedStart() - last)).toHtmlEscaped();
         Link link;
-        auto a = attr.globalMatch(m.captured(1));
+        const QString attrs = capturedOf(markup, m, 1);
+        auto a = attr.globalMatch(matchable(attrs));
         while (a.hasNext()) {
             const auto am = a.next();
             if (am.captured(1).compare(QLatin1String("id"), Qt::CaseInsensitive) == 0)
-                link.id = plainOf(am.captured(2));
+                link.id = plainOf(capturedOf(attrs, am, 2));
             else if (am.captured(1).compare(QLatin1String("href"), Qt::CaseInsensitive) == 0)
-                link.href = plainOf(am.captured(2));
+                link.href = plainOf(capturedOf(attrs, am, 2));
         }
         html += QStringLiteral("<a href=\"#%1\">%2</a>")
                     .arg(m_links.size())
-                    .arg(plainOf(m.captured(2)).toHtmlEscaped());
+                    .arg(plainOf(capturedOf(markup, m, 2)).toHtmlEscaped());
         m_links.append(link);
         last = m.capturedEnd();
     }

@@ -211,9 +211,12 @@ void TmainFrm::eDirKeyDown(int key, Qt::KeyboardModifiers shift) {
         return;
     }
     // The edit shows the folder's name as FileNameForDisplay does; the name typed as shown
-    // leads back to the folder.
+    // leads back to the folder. The text as the catalogue is shown stands for the catalogue
+    // itself, by its bytes: a folder named alike in UTF-8 beside it is not the one shown.
     const QString typed = eDir->text();
-    const QString dir = typed.isEmpty() ? typed : PathFromDisplay(typed);
+    const QString dir = typed.isEmpty()                              ? typed
+                        : typed == FileNameForDisplay(FCatalogueDir) ? FCatalogueDir
+                                                                     : PathFromDisplay(typed);
     if (DirectoryExists(dir)) {
         FCatalogueDir = IncludeTrailingPathDelimiter(dir);
         LoadCatalogue();

@@ -2,6 +2,7 @@
 #include "stdconsole.h"
 
 #include "exceptions.h"
+#include "filenames.h"
 #include "textcodec.h"
 
 #include <cerrno>
@@ -22,16 +23,22 @@ void writeOut(const QByteArray& bytes) {
     }
 }
 
+// A name's bytes that are not UTF-8 show as Folianto lists them (FileNameForDisplay), so that
+// a path the console shows can be typed back, and leads to its entry (PathFromDisplay).
+QByteArray shownBytes(const QString& text) {
+    return FileNameForDisplay(text).toUtf8();
+}
+
 } // namespace
 
 void TStdConsole::WriteLine(const QString& text) {
-    QByteArray bytes = text.toUtf8();
+    QByteArray bytes = shownBytes(text);
     bytes += '\n';
     writeOut(bytes);
 }
 
 void TStdConsole::WritePrompt(const QString& text) {
-    writeOut(text.toUtf8());
+    writeOut(shownBytes(text));
 }
 
 bool TStdConsole::ReadLine(QString& line) {

@@ -1,4 +1,5 @@
-// The console service over standard output and standard input, text in UTF-8.
+// The console service over standard output and standard input, text in UTF-8; a name whose
+// bytes are not UTF-8 is written as Folianto lists it.
 #pragma once
 
 #include "console.h"

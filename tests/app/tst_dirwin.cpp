@@ -6,6 +6,9 @@
 
 #include "app/dirwin.h"
 #include "app/linklabel.h"
+#include "platform/filebytes.h"
+#include "platform/filenames.h"
+#include "platform/fileops.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -93,6 +96,7 @@ private slots:
     void folderLink();
     void folderLinkShowsThePathAsItIs_data();
     void folderLinkShowsThePathAsItIs();
+    void linkOfACaptionHoldingKeptBytes();
     void removal();
     void removalFailure();
     void removalKeepsAReadOnlyFile();
@@ -314,37 +318,69 @@ void TestDirWin::folderLink() {
 }
 
 void TestDirWin::folderLinkShowsThePathAsItIs_data() {
-    QTest::addColumn<QString>("folders");
-    QTest::newRow("markup") << QStringLiteral("p</a><a id=\"remove\">z</a>");
-    QTest::newRow("entities") << QStringLiteral("a&amp;b &lt;c&gt; \"q\"");
+    QTest::addColumn<QByteArray>("folders"); // their bytes
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("markup") << QByteArray("p</a><a id=\"remove\">z</a>")
+                            << QStringLiteral("p</a><a id=\"remove\">z</a>");
+    QTest::newRow("entities") << QByteArray("a&amp;b &lt;c&gt; \"q\"")
+                              << QStringLiteral("a&amp;b &lt;c&gt; \"q\"");
+    QTest::newRow("not UTF-8") << QByteArray("caf\xE9") << QStringLiteral("caf\u00E9");
 }
 
-// Whatever the folders are named, the dialog shows one link, the folder's, and no link of
-// it can reach the remove handler.
+// Whatever the folders are named, the dialog shows one link, the folder's, with the path as
+// the main window shows it, and no link of it can reach the remove handler.
 void TestDirWin::folderLinkShowsThePathAsItIs() {
-    QFETCH(QString, folders);
+    QFETCH(QByteArray, folders);
+    QFETCH(QString, shown);
     TWindowFixture fx;
     auto w = fx.make();
-    const QString dir = fx.tmp.filePath(folders) + u'/';
-    QVERIFY(QDir().mkpath(dir));
+    const QByteArray native = QFile::encodeName(fx.tmp.path()) + '/' + folders + '/';
+    for (qsizetype i = native.indexOf('/', 1); i >= 0; i = native.indexOf('/', i + 1))
+        ::mkdir(native.left(i).constData(), 0755);
+    const QString dir = FileNameFromNative(native);
+    QVERIFY(DirectoryExists(dir));
     w->FCatalogueDir = fx.catalogue = dir;
-    fx.writeFile(kOpts, "[Report]\r\n");
+    SaveBytesAtomically(dir + kOpts, "[Report]\r\n");
     QVERIFY(InDialogRan<TDirFrm>(*w->aDirOptions, [&](TDirFrm& d) {
         const QList<TShownLink> links = shownLinks(d.lblCurDir);
         QCOMPARE(links.size(), 1);
-        QCOMPARE(links[0].text, dir);
+        QCOMPARE(links[0].text, fx.tmp.path() + u'/' + shown + u'/');
         for (const TShownLink& link : links)
             emit d.lblCurDir->linkActivated(link.href);
         QVERIFY(d.isVisible());
-        QVERIFY(QFile::exists(fx.path(kOpts)));
+        QVERIFY(FileExists(dir + kOpts));
         QCOMPARE(fx.shell.opened.size(), 1);
-        QCOMPARE(QUrl(fx.shell.opened[0]).toLocalFile(), dir);
+        // The target is the folder by its bytes.
+        QVERIFY(fx.shell.opened[0].startsWith(QStringLiteral("file:///")));
+        QCOMPARE(QByteArray::fromPercentEncoding(fx.shell.opened[0].mid(7).toLatin1()), native);
+        if (shown.toUtf8() == folders)
+            QCOMPARE(QUrl(fx.shell.opened[0]).toLocalFile(), dir);
         // The remove link is the one way to the file.
         QCOMPARE(shownLinks(d.lblRemove).size(), 1);
         emit d.lblRemove->linkActivated(shownLinks(d.lblRemove)[0].href);
         QVERIFY(!d.isVisible());
     }));
-    QVERIFY(!QFile::exists(fx.path(kOpts)));
+    QVERIFY(!FileExists(dir + kOpts));
+}
+
+// A caption holding a name's kept bytes (unpaired surrogates) is read as any other: one link
+// with its target and its text, the text's entities read back.
+void TestDirWin::linkOfACaptionHoldingKeptBytes() {
+    const QString name = FileNameFromNative("/x/caf\xE9/");
+    TLinkLabel label;
+    QStringList clicked;
+    label.OnLinkClick = [&](TLinkLabel*, const QString& link, TSysLinkType t) {
+        clicked << link + (t == TSysLinkType::ID ? QStringLiteral(":id") : QStringLiteral(":url"));
+    };
+    label.SetCaption(QStringLiteral("in <a href=\"file:///x/caf%E9/?") + name +
+                     QStringLiteral("\">") + name + QStringLiteral(" &amp; co</a> &lt;"));
+    const QList<TShownLink> links = shownLinks(&label);
+    QCOMPARE(links.size(), 1);
+    QVERIFY(links[0].text.startsWith(QStringLiteral("/x/caf")));
+    QVERIFY(links[0].text.endsWith(QStringLiteral("/ & co")));
+    QVERIFY(!label.text().contains(QStringLiteral("&lt;a")));
+    label.ClickLink(0);
+    QCOMPARE(clicked, QStringList{QStringLiteral("file:///x/caf%E9/?") + name + ":url"});
 }
 
 void TestDirWin::removal() {

@@ -485,7 +485,7 @@ void TestMainWinEditing::directoryEdit() {
 }
 
 // A folder whose name is not UTF-8 is shown decoded in the edit, and typing it as shown
-// makes it the catalogue by its own bytes.
+// makes it the catalogue by its own bytes; Enter on the text as shown keeps it.
 void TestMainWinEditing::directoryNotUtf8TypedAsShown() {
     TWindowFixture fx;
     const QByteArray dir = fx.tmp.path().toUtf8() + "/caf\xE9";
@@ -503,6 +503,12 @@ void TestMainWinEditing::directoryNotUtf8TypedAsShown() {
     QTest::keyClick(w->eDir, Qt::Key_Return); // the shown text leads to the same folder
     QVERIFY(fx.dialogs.shown.empty());
     QCOMPARE(NativeFileName(w->FCatalogueDir), dir + '/');
+    // Also when a folder whose name is that shown one in UTF-8 stands beside it.
+    QVERIFY(QDir().mkpath(shown + QStringLiteral("/Other.book")));
+    QTest::keyClick(w->eDir, Qt::Key_Return);
+    QVERIFY(fx.dialogs.shown.empty());
+    QCOMPARE(NativeFileName(w->FCatalogueDir), dir + '/');
+    QCOMPARE(w->lbBooks->item(0)->text(), QStringLiteral("Pi\u00E9ter"));
 }
 
 void TestMainWinEditing::directoryOptionsApplyWithTheToggle() {

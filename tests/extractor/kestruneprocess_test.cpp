@@ -128,8 +128,9 @@ TEST_F(KestruneProcess, ABookPastTheFileSizeLimit) {
     }
 }
 
-// A shelf named by bytes that are not UTF-8 opens, and its books go into its own folder (the
-// preliminary output folder, taken with an empty answer), whose name is not UTF-8 either.
+// A shelf named by bytes that are not UTF-8 opens, and its books go into its own folder, whose
+// name is not UTF-8 either: the preliminary output folder taken with an empty answer, or typed
+// back as the console shows it, decoded as the catalogue lists such names.
 TEST_F(KestruneProcess, ShelfAndOutputFolderNotUtf8) {
     const QByteArray folder = dir.toUtf8() + "caf\xE9/";
     ASSERT_EQ(::mkdir(folder.constData(), 0755), 0);
@@ -141,12 +142,23 @@ TEST_F(KestruneProcess, ShelfAndOutputFolderNotUtf8) {
     // The shell hands the program the raw bytes, which a QStringList argument cannot carry.
     const QString kestrune = program;
     program = QStringLiteral("/bin/sh");
-    const QByteArray stdoutBytes =
-        Start({"-c", "exec \"$0\" \"$(printf 'caf\\351/in.shelf')\"", kestrune}, "no\n\n\n");
-    EXPECT_EQ(exitCode, 0);
-    EXPECT_TRUE(stdoutBytes.contains("Saving book files... Done.\n")) << stdoutBytes.toStdString();
-    bool exists = false;
-    EXPECT_EQ(ReadFileBytes(FileNameFromNative(folder + "a.book"), exists), "Title=Dune\r\n");
+    for (const QByteArray& answer : {QByteArray(), QByteArray("caf\xC3\xA9/")}) {
+        SCOPED_TRACE(answer.toStdString());
+        const QByteArray stdoutBytes =
+            Start({"-c", "exec \"$0\" \"$(printf 'caf\\351/in.shelf')\"", kestrune},
+                  "no\n" + answer + "\n\n");
+        EXPECT_EQ(exitCode, 0);
+        for (const QByteArray& line :
+             {QByteArray("Param str: caf\xC3\xA9/in.shelf\n"),
+              QByteArray("Preliminary output directory: caf\xC3\xA9/\n"),
+              "nothing for \"caf\xC3\xA9/\"" + QByteArray(),
+              "User chose \"" + dir.toUtf8() + "caf\xC3\xA9/\" as output directory.\n",
+              QByteArray("Saving book files... Done.\n")})
+            EXPECT_TRUE(stdoutBytes.contains(line)) << stdoutBytes.toStdString();
+        bool exists = false;
+        EXPECT_EQ(ReadFileBytes(FileNameFromNative(folder + "a.book"), exists), "Title=Dune\r\n");
+        ASSERT_EQ(::unlink((folder + "a.book").constData()), 0);
+    }
 }
 
 TEST_F(KestruneProcess, NoInputAtAll) {

@@ -10,7 +10,6 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -93,51 +92,111 @@ TFolderDialogSpec folderSpec(const QString& initialDir) {
     return spec;
 }
 
-QPushButton* okButton(QDialog* d) {
-    return d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+QLineEdit* nameBoxOf(QFileDialog* d) {
+    return d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
 }
 
-// Opened on a folder, the folder dialog can take it at once: its name box names that folder,
-// not a folder inside it.
-TEST_F(QtDialogs, FolderDialogTakesItsPresetFolderAtOnce) {
-    QString nameBox = QStringLiteral("(not shown)"), okText;
-    bool selectable = false;
-    whenModal<QDialog>([&](QDialog* d) {
-        nameBox = d->findChild<QLineEdit*>(QStringLiteral("folderEdit"))->text();
-        okText = okButton(d)->text();
-        selectable = waitFor([&] { return okButton(d)->isEnabled(); });
-        okButton(d)->click();
-        if (d->isVisible())
+// What the folder dialog showed when it came up, and whether Select took its name box.
+struct TFolderDialogSeen {
+    QString title, okText, folder, nameBox;
+    bool foldersOnly = false, refused = false;
+};
+
+// Shows the folder dialog with the preset, notes what it shows, puts `typed` (when not null)
+// into its name box and presses Select; a dialog that refuses is closed. Returns the folder
+// the service gave back.
+QString chooseFolder(TQtDialogs& dialogs, const QString& preset, TFolderDialogSeen& seen,
+                     const QString& typed = QString()) {
+    whenModal<QFileDialog>([&](QFileDialog* d) {
+        seen.title = d->windowTitle();
+        seen.okText = acceptButton(d)->text();
+        seen.folder = d->directory().absolutePath();
+        seen.nameBox = nameBoxOf(d)->text();
+        seen.foldersOnly =
+            d->fileMode() == QFileDialog::Directory && d->testOption(QFileDialog::ShowDirsOnly);
+        if (!typed.isNull()) { // typed as a user types, into the name box with the focus
+            QApplication::setActiveWindow(d);
+            nameBoxOf(d)->setFocus();
+            nameBoxOf(d)->setText(typed);
+        }
+        waitFor([&] { return acceptButton(d)->isEnabled(); });
+        // Select, as Enter in the name box presses it: a path that is not there is refused
+        // with a warning, and the dialog stays.
+        QTimer::singleShot(0, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                box->accept();
+        });
+        QMetaObject::invokeMethod(d, "accept", Qt::DirectConnection);
+        seen.refused = d->isVisible();
+        if (seen.refused)
             d->reject();
     });
-    const QString chosen = dialogs.SelectFolder(folderSpec(folder));
-    EXPECT_EQ(nameBox, folder);
-    EXPECT_EQ(okText, QStringLiteral("Select"));
-    EXPECT_TRUE(selectable);
-    EXPECT_EQ(QDir(chosen).canonicalPath(), QDir(folder).canonicalPath());
+    return dialogs.SelectFolder(folderSpec(preset));
 }
 
-// A folder whose name is not UTF-8 is listed by its shown name and chosen by its bytes.
-TEST_F(QtDialogs, FolderDialogListsAndReturnsFoldersNotUtf8) {
+// The toolkit's folder dialog, for existing folders: it shows the preset folder with the
+// preset's path in its name box, and Select at once takes that folder.
+TEST_F(QtDialogs, FolderDialogTakesItsPresetFolderAtOnce) {
+    TFolderDialogSeen seen;
+    const QString chosen = chooseFolder(dialogs, folder, seen);
+    EXPECT_EQ(seen.title, QStringLiteral("Select Directory"));
+    EXPECT_EQ(seen.okText, QStringLiteral("Select"));
+    EXPECT_TRUE(seen.foldersOnly);
+    EXPECT_EQ(seen.folder, QDir(folder).absolutePath());
+    EXPECT_EQ(seen.nameBox, folder);
+    EXPECT_FALSE(seen.refused);
+    EXPECT_EQ(chosen, folder.chopped(1)); // the callers append the one final delimiter
+}
+
+// A preset folder that is gone still stands in the name box, and Select refuses it.
+TEST_F(QtDialogs, FolderDialogRefusesAPresetThatIsGone) {
+    const QString gone = folder + QStringLiteral("gone/");
+    TFolderDialogSeen seen;
+    EXPECT_EQ(chooseFolder(dialogs, gone, seen), QString());
+    EXPECT_EQ(seen.nameBox, gone);
+    EXPECT_TRUE(seen.refused);
+}
+
+// What is typed into the name box is taken from the folder the dialog shows ("~" being the
+// home folder), with the final delimiters left to the callers.
+TEST_F(QtDialogs, FolderDialogTakesATypedPathFromTheFolderShown) {
+    ASSERT_TRUE(QDir().mkdir(folder + QStringLiteral("books")));
+    const QString cwd = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(tmp.path())); // the working folder, which is not the one shown
+    struct Case {
+        QString typed, chosen;
+    };
+    const Case cases[] = {
+        {QStringLiteral("books"), folder + QStringLiteral("books")},
+        {QStringLiteral("books//"), folder + QStringLiteral("books")},
+        {folder + QStringLiteral("books/"), folder + QStringLiteral("books")},
+        {QStringLiteral("~"), QDir::homePath()},
+        {QStringLiteral("/"), QStringLiteral("/")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        TFolderDialogSeen seen;
+        EXPECT_EQ(chooseFolder(dialogs, folder, seen, c.typed), c.chosen);
+        EXPECT_FALSE(seen.refused);
+    }
+    QDir::setCurrent(cwd);
+}
+
+// A preset folder whose name is not UTF-8, which the toolkit cannot reach, stands in the name
+// box as it is shown, and Select at once keeps it by its bytes, not a folder named alike in
+// UTF-8 beside it; without that one, Select refuses it.
+TEST_F(QtDialogs, FolderDialogKeepsAPresetNotUtf8) {
     const QByteArray native = folder.toUtf8() + "caf\xE9";
     ASSERT_EQ(::mkdir(native.constData(), 0755), 0);
-    ASSERT_TRUE(QDir().mkdir(folder + QStringLiteral("plain")));
-    QStringList listed;
-    whenModal<QDialog>([&](QDialog* d) {
-        auto* list = d->findChild<QListWidget*>(QStringLiteral("folderList"));
-        for (int i = 0; i < list->count(); ++i)
-            listed << list->item(i)->text();
-        if (const QList<QListWidgetItem*> found =
-                list->findItems(QStringLiteral("caf\u00E9"), Qt::MatchExactly);
-            !found.isEmpty())
-            found.first()->setSelected(true);
-        okButton(d)->click();
-        if (d->isVisible())
-            d->reject();
-    });
-    const QString chosen = dialogs.SelectFolder(folderSpec(folder));
-    EXPECT_EQ(listed, (QStringList{QStringLiteral("caf\u00E9"), QStringLiteral("plain")}));
-    EXPECT_EQ(NativeFileName(chosen), native);
+    const QString preset = FileNameFromNative(native + '/');
+    const QString shown = folder + QStringLiteral("caf\u00E9/");
+    TFolderDialogSeen seen;
+    EXPECT_EQ(chooseFolder(dialogs, preset, seen), QString());
+    EXPECT_EQ(seen.nameBox, shown);
+    EXPECT_TRUE(seen.refused);
+    ASSERT_TRUE(QDir().mkdir(shown));
+    EXPECT_EQ(NativeFileName(chooseFolder(dialogs, preset, seen)), native);
+    EXPECT_FALSE(seen.refused);
 }
 
 // A save dialog whose preset name is a folder starts in that folder with an empty name box:

@@ -10,5 +10,5 @@ QMessageBox::StandardButton ExecPlainMessageBox(QMessageBox::Icon icon, const QS
                                                 QMessageBox::StandardButtons buttons,
                                                 QWidget* parent);
 
-// The file and folder dialogs' refusal of a folder that is not there; the dialog stays open.
+// The save dialog's refusal of a folder that is not there; the dialog stays open.
 void WarnFolderMissing(QWidget* dialog, const QString& folder);

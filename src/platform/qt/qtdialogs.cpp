@@ -3,12 +3,13 @@
 
 #include "plainbox.h"
 #include "platform/errorguard.h"
+#include "platform/filenames.h"
 #include "platform/fileops.h"
-#include "qtfolderdialog.h"
 #include "qttaskdialog.h"
 
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
@@ -162,9 +163,42 @@ QString TQtDialogs::SaveFile(QWidget* parent, const TFileDialogSpec& spec) {
 }
 
 QString TQtDialogs::SelectFolder(QWidget* parent, const TFolderDialogSpec& spec) {
-    // The dialog opens in the preset folder and names it, so OK at once takes it.
-    TQtFolderDialog d(owner(parent), spec.title, spec.okButtonLabel, spec.initialDir);
-    return d.exec() == QDialog::Accepted ? d.ChosenFolder() : QString();
+    // The toolkit's folder chooser (the desktop's own where it offers one), for folders that
+    // exist. It shows the preset folder with the preset's path in its name box, so that Select
+    // at once takes it; a preset that is gone is refused then, like any path that is not
+    // there. The toolkit reaches names by UTF-8 alone: a preset whose name is not UTF-8 stands
+    // there as it is shown. A relative preset is taken from the current folder, as the
+    // programs take it, not from the folder the dialog lists.
+    const QString shown = FileNameForDisplay(spec.initialDir);
+    const QString preset = shown.isEmpty() || shown.startsWith(u'/')
+                               ? shown
+                               : IncludeTrailingPathDelimiter(CurrentDirectory()) + shown;
+    QFileDialog d(owner(parent), spec.title);
+    d.setFileMode(QFileDialog::Directory);
+    d.setOption(QFileDialog::ShowDirsOnly);
+    if (!spec.okButtonLabel.isEmpty())
+        d.setLabelText(QFileDialog::Accept, spec.okButtonLabel);
+    if (!preset.isEmpty()) {
+        // The toolkit's own dialog (where the desktop has no chooser) would show only the
+        // folder's last part, relative to the folder it lists, which names a folder inside
+        // it, and keep that folder selected: its name box gets the whole path instead.
+        auto* nameBox = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!nameBox)
+            d.selectFile(preset);
+        d.setDirectory(preset);
+        if (nameBox)
+            nameBox->setText(preset);
+    }
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
+        return QString();
+    QString chosen = d.selectedFiles().first();
+    while (chosen.size() > 1 && chosen.endsWith(u'/'))
+        chosen.chop(1); // the callers append the one final delimiter
+    // The preset taken as it is shown is the preset itself, by its bytes, also when a folder
+    // named alike in UTF-8 stands beside it.
+    if (!preset.isEmpty() && chosen == ExcludeTrailingPathDelimiter(preset))
+        return ExcludeTrailingPathDelimiter(spec.initialDir);
+    return chosen;
 }
 
 void TQtDialogs::ShowError(QWidget* parent, const QString& caption, const QString& message) {
