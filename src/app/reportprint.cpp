@@ -41,9 +41,9 @@ TReportPages::TReportPages(const QTextDocument& doc, const TReportPrintStyle& st
                               device.logicalDpiY())) {
     TPageFiller filler(m_frame.text.height());
     m_starts.push_back(TPageStart());
-    const int paragraphs = doc.blockCount();
-    for (int p = 0; p < paragraphs; ++p) {
-        const std::unique_ptr<QTextLayout> layout = layOutParagraph(p);
+    int p = 0;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next(), ++p) {
+        const std::unique_ptr<QTextLayout> layout = layOutParagraph(block.text());
         for (int n = 0; n < layout->lineCount(); ++n) {
             const int page = filler.Page();
             filler.Place(layout->lineAt(n).height());
@@ -53,9 +53,8 @@ TReportPages::TReportPages(const QTextDocument& doc, const TReportPrintStyle& st
     }
 }
 
-std::unique_ptr<QTextLayout> TReportPages::layOutParagraph(int paragraph) const {
-    auto layout = std::make_unique<QTextLayout>(m_doc.findBlockByNumber(paragraph).text(),
-                                                m_style.font, &m_device);
+std::unique_ptr<QTextLayout> TReportPages::layOutParagraph(const QString& text) const {
+    auto layout = std::make_unique<QTextLayout>(text, m_style.font, &m_device);
     // As the report view breaks its lines: at a word's end, or inside a word too long for one.
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -71,9 +70,10 @@ TLaidOutPage TReportPages::LayOut(int number) const {
     TLaidOutPage page;
     const TPageStart start = m_starts.at(number - 1);
     TPageFiller filler(m_frame.text.height());
-    const int paragraphs = m_doc.blockCount();
-    for (int p = start.paragraph; p < paragraphs; ++p) {
-        std::unique_ptr<QTextLayout> layout = layOutParagraph(p);
+    int p = start.paragraph;
+    for (QTextBlock block = m_doc.findBlockByNumber(p); block.isValid();
+         block = block.next(), ++p) {
+        std::unique_ptr<QTextLayout> layout = layOutParagraph(block.text());
         const int index = int(page.layouts.size());
         for (int n = p == start.paragraph ? start.line : 0; n < layout->lineCount(); ++n) {
             const QTextLine line = layout->lineAt(n);

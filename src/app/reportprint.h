@@ -78,6 +78,7 @@ struct TLaidOutPage {
 
 // The report's pages on a device. Only where each page begins is kept; a page's lines are
 // laid out again when it is printed, so memory stays small whatever the report's length.
+// The document must stay as it is while the pages are used.
 class TReportPages {
 public:
     TReportPages(const QTextDocument& doc, const TReportPrintStyle& style,
@@ -89,10 +90,10 @@ public:
     TLaidOutPage LayOut(int number) const;
 
 private:
-    std::unique_ptr<QTextLayout> layOutParagraph(int paragraph) const;
+    std::unique_ptr<QTextLayout> layOutParagraph(const QString& text) const;
 
     const QTextDocument& m_doc;
-    const TReportPrintStyle& m_style;
+    TReportPrintStyle m_style;
     const QPaintDevice& m_device;
     TReportPageFrame m_frame;
     std::vector<TPageStart> m_starts;

@@ -4,7 +4,9 @@
 
 #include "app/hanginglayout.h"
 
+#include <QFile>
 #include <QPrinter>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <gtest/gtest.h>
@@ -134,6 +136,18 @@ TEST(ReportPageFrameTest, MarginsAndPageNumberAsBefore) {
     EXPECT_NEAR(numberTop.y() + a4.points(frame.numberGap), 780.69, 0.05);
 }
 
+// A printer left without margins gets the 2 mm the document printing gave it.
+TEST(ReportPageFrameTest, PrinterWithoutMarginsGetsTwoMillimetres) {
+    QTemporaryDir tmp;
+    TA4 a4;
+    a4.printer.setOutputFileName(tmp.filePath(QStringLiteral("r.pdf")));
+    a4.printer.setPageMargins(QMarginsF(), QPageLayout::Millimeter);
+    QTextDocument doc(QStringLiteral("text"));
+    PrintReportPages(doc, TReportPrintStyle{QFont(), 10, -10, true}, a4.printer);
+    EXPECT_EQ(a4.printer.pageLayout().margins(QPageLayout::Millimeter), QMarginsF(2, 2, 2, 2));
+    EXPECT_TRUE(QFile::exists(tmp.filePath(QStringLiteral("r.pdf"))));
+}
+
 QFont reportFont(int points) {
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPointSize(points);
@@ -146,7 +160,7 @@ TEST(ReportPagesTest, HangingIndentOnThePage) {
     TA4 a4;
     QTextDocument doc;
     doc.setPlainText(QStringLiteral("short\n") + QStringLiteral("word ").repeated(200) +
-                     QStringLiteral("\nlast"));
+                     QStringLiteral("\n\nlast"));
     const TReportPrintStyle style{reportFont(8), 10, -10, true};
     const TReportPages pages(doc, style, a4.printer);
     ASSERT_EQ(pages.Count(), 1);
@@ -161,10 +175,12 @@ TEST(ReportPagesTest, HangingIndentOnThePage) {
         y += page.layouts[size_t(layout)]->lineAt(placed.line).height();
     }
     EXPECT_EQ(page.lines.front().first.paragraph, 0);
-    EXPECT_EQ(page.lines.back().first.paragraph, 2);
+    EXPECT_EQ(page.lines.back().first.paragraph, 3);
+    // An empty paragraph takes a line, as on the screen.
+    EXPECT_EQ(page.lines[page.lines.size() - 2].first.paragraph, 2);
     // Without word wrap every paragraph is one line.
     const TReportPrintStyle unwrapped{reportFont(8), 10, -10, false};
-    EXPECT_EQ(TReportPages(doc, unwrapped, a4.printer).LayOut(1).lines.size(), 3u);
+    EXPECT_EQ(TReportPages(doc, unwrapped, a4.printer).LayOut(1).lines.size(), 4u);
 }
 
 // Each page begins with the first line that did not fit on the one before, inside a
