@@ -12,9 +12,7 @@
 #include <utility>
 #include <vector>
 
-class QPagedPaintDevice;
 class QPaintDevice;
-class QPainter;
 class QPrinter;
 class QTextDocument;
 
