@@ -69,12 +69,12 @@ int print(const QString& dir, bool pageByPage) {
     QFile f(pdf);
     const QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     const qsizetype pages = bytes.count("/Type /Page\n");
-    std::printf("%s, %lld report lines at %d pt: %lld pages (%.1f MB of PDF) in %.2f s, %.2f ms per "
-                "page; %.0f MB resident before printing (%zu errors shown)\n",
-                pageByPage ? "printed page by page" : "printed by the document printing",
-                (long long)lines, w.outputFrm->reOutput->font().pointSize(), (long long)pages,
-                bytes.size() / 1e6, seconds, pages ? seconds * 1000 / pages : 0.0, before,
-                size_t(dialogs.Errors().size()));
+    std::printf(
+        "%s, %lld report lines at %d pt: %lld pages (%.1f MB of PDF) in %.2f s, %.2f ms per "
+        "page; %.0f MB resident before printing (%zu errors shown)\n",
+        pageByPage ? "printed page by page" : "printed by the document printing", (long long)lines,
+        w.outputFrm->reOutput->font().pointSize(), (long long)pages, bytes.size() / 1e6, seconds,
+        pages ? seconds * 1000 / pages : 0.0, before, size_t(dialogs.Errors().size()));
     return 0;
 }
 
