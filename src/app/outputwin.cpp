@@ -2,6 +2,7 @@
 #include "outputwin.h"
 
 #include "app/reporticons.h"
+#include "app/reportprint.h"
 #include "app/reportview.h"
 #include "app/textviews.h"
 #include "app/zoomcontrol.h"
@@ -280,8 +281,16 @@ QString reportNotPrintedText(int errorCode) {
 void ToutputFrm::PrintReport(QPrinter& printer) {
     printer.setDocName(ReportPrintTitle());
     printer.setCreator(QStringLiteral("Tarvisco Folianto"));
+    // The window keeps the indent in its own pixels; the page takes it in points.
+    const double perPoint = reOutput->logicalDpiX() / 72.0;
+    TReportPrintStyle style;
+    style.font = reOutput->font();
+    style.leftIndentPt = m_paragraph.leftMargin() / perPoint;
+    style.firstIndentPt = m_paragraph.textIndent() / perPoint;
+    style.wordWrap = reOutput->lineWrapMode() != QPlainTextEdit::NoWrap;
     try {
-        PrintSavedAtomically(printer, [&] { reOutput->document()->print(&printer); });
+        PrintSavedAtomically(printer,
+                             [&] { PrintReportPages(*reOutput->document(), style, printer); });
     } catch (const EInOutError& e) {
         throw Exception(reportNotPrintedText(e.ErrorCode()));
     }

@@ -8,10 +8,13 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QLineEdit>
+#include <QPageRanges>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -63,6 +66,37 @@ void selectRange(QPlainTextEdit* e, int from, int to) {
     e->setTextCursor(c);
 }
 
+// The text of each page of a PDF from the printer's PDF writer, in page order. Its pages draw
+// glyphs of one font, numbered in the order of their first use and mapped back to their
+// characters by the font's table, which the writer leaves uncompressed.
+QStringList pdfPageTexts(const QByteArray& pdf) {
+    QHash<QByteArray, QChar> characters;
+    static const QRegularExpression table(
+        QStringLiteral("<([0-9A-F]{4})> <[0-9A-F]{4}> \\[([^\\]]*)\\]"));
+    for (auto m = table.globalMatch(QString::fromLatin1(pdf)); m.hasNext();) {
+        const QRegularExpressionMatch range = m.next();
+        int glyph = range.captured(1).toInt(nullptr, 16);
+        for (const QString& code : range.captured(2).split(u' ', Qt::SkipEmptyParts))
+            characters[QByteArray::number(glyph++, 16).rightJustified(4, '0').toUpper()] =
+                QChar(code.mid(1, 4).toUShort(nullptr, 16));
+    }
+    QStringList pages;
+    static const QRegularExpression page(QStringLiteral("/Type /Page\n[^>]*?/Contents (\\d+) 0 R"));
+    static const QRegularExpression shown(QStringLiteral("<([0-9A-F]{4})> Tj"));
+    for (auto m = page.globalMatch(QString::fromLatin1(pdf)); m.hasNext();) {
+        const QByteArray object = "\n" + m.next().captured(1).toLatin1() + " 0 obj\n";
+        const qsizetype from = pdf.indexOf("stream\n", pdf.indexOf(object)) + 7;
+        const QByteArray zlib = pdf.mid(from, pdf.indexOf("endstream", from) - from);
+        // The size in front is what qUncompress takes the content to hold, at first.
+        const QString content = QString::fromLatin1(qUncompress(QByteArray("\0\1\0\0", 4) + zlib));
+        QString text;
+        for (auto g = shown.globalMatch(content); g.hasNext();)
+            text += characters.value(g.next().captured(1).toLatin1(), u'?');
+        pages << text;
+    }
+    return pages;
+}
+
 } // namespace
 
 class TestOutputWin : public QObject {
@@ -81,6 +115,9 @@ private slots:
     void copy_data();
     void copy();
     void print();
+    void printsEveryPageOfALargeReport();
+    void printFollowsThePrintDialog_data();
+    void printFollowsThePrintDialog();
     void printToFileIsSavedWhole_data();
     void printToFileIsSavedWhole();
     void closeKeepsTextSizeAndZoom();
@@ -418,6 +455,106 @@ void TestOutputWin::print() {
     fx.w->btnPrint->click();
     QCOMPARE(fx.dialogs.Errors(),
              QStringList{"The report could not be printed.\r\n\r\nNo such file or directory"});
+}
+
+// A report taller than one laid-out document can be (2^25 pixels at the printer's
+// resolution) prints every page all the same. A fine resolution and a tall page make such a
+// report quickly.
+void TestOutputWin::printsEveryPageOfALargeReport() {
+    TOutputFixture fx;
+    const int paragraphs = 60000;
+    QStringList lines;
+    for (int i = 0; i < paragraphs; ++i)
+        lines << QStringLiteral("<li>Book %1</li>").arg(i);
+    fx.w->SetOutputLines(lines);
+    int perPage = 0;
+    fx.dialogs.printAnswers.push_back([&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(fx.path("large.pdf"));
+        printer.setResolution(4800);
+        printer.setPageSize(QPageSize(QSizeF(210, 1000), QPageSize::Millimeter));
+        // Lines one under the other between margins of 75 pixels at 96 per inch.
+        const double text = printer.height() - 2 * 75 * printer.logicalDpiY() / 96.0;
+        perPage = int(text / QFontMetricsF(fx.w->reOutput->font(), &printer).height());
+        return true;
+    });
+    fx.w->btnPrint->click();
+    QVERIFY(fx.dialogs.Errors().isEmpty());
+    QVERIFY(perPage > 0);
+    const QByteArray pdf = fx.read("large.pdf");
+    QCOMPARE(pdf.count("/Type /Page\n"), (paragraphs + perPage - 1) / perPage);
+}
+
+void TestOutputWin::printFollowsThePrintDialog_data() {
+    QTest::addColumn<int>("range"); // QPrinter::PrintRange
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<bool>("collate");
+    QTest::addColumn<bool>("lastFirst");
+    QTest::addColumn<QList<int>>("pages"); // the report's pages in the order printed
+    const int all = QPrinter::AllPages, range = QPrinter::PageRange;
+    QTest::newRow("every page") << all << 0 << 0 << 1 << true << false << QList<int>{1, 2, 3, 4};
+    QTest::newRow("a range") << range << 2 << 3 << 1 << true << false << QList<int>{2, 3};
+    QTest::newRow("a range past the end")
+        << range << 3 << 9 << 1 << true << false << QList<int>{3, 4};
+    QTest::newRow("all pages, a range left set")
+        << all << 2 << 3 << 1 << true << false << QList<int>{1, 2, 3, 4};
+    QTest::newRow("last page first")
+        << all << 0 << 0 << 1 << true << true << QList<int>{4, 3, 2, 1};
+    QTest::newRow("collated copies")
+        << all << 0 << 0 << 2 << true << false << QList<int>{1, 2, 3, 4, 1, 2, 3, 4};
+    QTest::newRow("uncollated copies")
+        << all << 0 << 0 << 2 << false << false << QList<int>{1, 1, 2, 2, 3, 3, 4, 4};
+    QTest::newRow("a range, last first, collated")
+        << range << 2 << 3 << 3 << true << true << QList<int>{3, 2, 3, 2, 3, 2};
+    QTest::newRow("a range, last first, uncollated")
+        << range << 2 << 3 << 2 << false << true << QList<int>{3, 3, 2, 2};
+}
+
+// The pages, their copies and their order are those the print dialog asked for. A PDF file
+// makes no copies of its own, so the pages are printed as many times as asked.
+void TestOutputWin::printFollowsThePrintDialog() {
+    QFETCH(int, range);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(int, copies);
+    QFETCH(bool, collate);
+    QFETCH(bool, lastFirst);
+    QFETCH(QList<int>, pages);
+    TOutputFixture fx;
+    fx.FillPages();
+    const auto print = [&](const QString& name, const std::function<void(QPrinter&)>& choose) {
+        fx.dialogs.printAnswers.push_back([&, name, choose](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(fx.path(name));
+            choose(printer);
+            return true;
+        });
+        fx.w->btnPrint->click();
+        return pdfPageTexts(fx.read(name));
+    };
+    const QStringList report = print("report.pdf", [](QPrinter&) {});
+    QCOMPARE(report.size(), 4);
+    // Each page ends with its number at the foot.
+    for (int page = 1; page <= 4; ++page)
+        QVERIFY2(report.at(page - 1).endsWith(QString::number(page)),
+                 qPrintable(report.at(page - 1).right(60)));
+    QVERIFY(report.at(0).startsWith(u"<li>Book"));
+    const QStringList printed = print("job.pdf", [&](QPrinter& printer) {
+        QVERIFY(!printer.supportsMultipleCopies());
+        if (from)
+            printer.setFromTo(from, to);
+        printer.setPrintRange(QPrinter::PrintRange(range));
+        printer.setCopyCount(copies);
+        printer.setCollateCopies(collate);
+        printer.setPageOrder(lastFirst ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst);
+    });
+    QVERIFY(fx.dialogs.Errors().isEmpty());
+    QStringList expected;
+    for (int page : pages)
+        expected << report.at(page - 1);
+    QCOMPARE(printed, expected);
 }
 
 void TestOutputWin::printToFileIsSavedWhole_data() {
