@@ -18,10 +18,10 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTextDocument>
-#include <QPlainTextEdit>
 #include <cstdio>
 #include <cstring>
 #include <unistd.h>
