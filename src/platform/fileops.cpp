@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -148,6 +149,15 @@ QString PathFromDisplay(const QString& shown) {
 bool PathExists(const QString& path) {
     struct stat st;
     return statOf(path, st);
+}
+
+QString ResolveDotParts(const QString& path) {
+    const QStringList parts = path.split(u'/');
+    if (!parts.contains(QStringLiteral(".")) && !parts.contains(QStringLiteral("..")))
+        return path;
+    const std::unique_ptr<char, decltype(&::free)> real(
+        ::realpath(NativeFileName(path).constData(), nullptr), &::free);
+    return real ? FileNameFromNative(QByteArray(real.get())) : path;
 }
 
 bool DirectoryExists(const QString& path) {

@@ -23,6 +23,12 @@ QString CurrentDirectory();
 // delimiters taken out by the text alone (links are not resolved); a final delimiter stays.
 QString ExpandFileName(const QString& path);
 
+// A path without "." or ".." parts: one that has them is replaced by the real path of the
+// entry the system reaches by it (a ".." after a link leads out of the link's target, not back
+// to the link's folder, as the text alone would say); a path without them, or one that names
+// no entry, stays as it is, links and all.
+QString ResolveDotParts(const QString& path);
+
 // The path a shown path stands for (FileNameForDisplay shows the bytes of a name that is not
 // UTF-8 in the ANSI code page). Each part that names no entry as written is looked up in its
 // folder's listing by its shown form, so that "café" typed as shown reaches the entry

@@ -161,6 +161,12 @@ TEST_F(QtDialogs, FolderDialogRefusesAPresetThatIsGone) {
 // home folder), with the final delimiters left to the callers.
 TEST_F(QtDialogs, FolderDialogTakesATypedPathFromTheFolderShown) {
     ASSERT_TRUE(QDir().mkdir(folder + QStringLiteral("books")));
+    // A link to a folder elsewhere, beside which stands another folder named books.
+    ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("elsewhere/in")));
+    ASSERT_TRUE(QDir().mkdir(folder + QStringLiteral("elsewhere/shelves")));
+    ASSERT_TRUE(
+        QFile::link(folder + QStringLiteral("elsewhere/in"), folder + QStringLiteral("link")));
+    const auto real = [&](const QString& name) { return QDir(folder + name).canonicalPath(); };
     const QString cwd = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(tmp.path())); // the working folder, which is not the one shown
     struct Case {
@@ -172,6 +178,10 @@ TEST_F(QtDialogs, FolderDialogTakesATypedPathFromTheFolderShown) {
         {folder + QStringLiteral("books/"), folder + QStringLiteral("books")},
         {QStringLiteral("~"), QDir::homePath()},
         {QStringLiteral("/"), QStringLiteral("/")},
+        // The folder the system reaches, not the one the text would name.
+        {QStringLiteral("link/../shelves"), real(QStringLiteral("elsewhere/shelves"))},
+        {folder + QStringLiteral("link/../shelves/"), real(QStringLiteral("elsewhere/shelves"))},
+        {QStringLiteral("./books"), real(QStringLiteral("books"))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());

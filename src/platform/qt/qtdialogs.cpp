@@ -191,7 +191,9 @@ QString TQtDialogs::SelectFolder(QWidget* parent, const TFolderDialogSpec& spec)
     }
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
         return QString();
-    QString chosen = d.selectedFiles().first();
+    // The folder the dialog found is the one the path leads to: its ".." parts are resolved by
+    // the system, which the program's own handling of the path by its text could not do.
+    QString chosen = ResolveDotParts(d.selectedFiles().first());
     while (chosen.size() > 1 && chosen.endsWith(u'/'))
         chosen.chop(1); // the callers append the one final delimiter
     // The preset taken as it is shown is the preset itself, by its bytes, also when a folder
