@@ -169,23 +169,28 @@ int zoom(const QString& dir) {
     Services s;
     TmainFrm w(TMainServices{s.dialogs, s.store, s.shell, s.clipboard, {}, dir});
     showForMicrodataReport(w);
-    QElapsedTimer t;
-    t.start();
-    w.GenerateReport();
-    const double generateMs = t.nsecsElapsed() / 1e6;
+    // Two rounds of each, the faster counting: the first report also fills the caches.
+    double generateMs = 1e300, memoMs = 1e300;
     qsizetype chars = 0;
-    for (const QString& l : w.FReportLines)
-        chars += l.size();
-    w.FReportLines.clear();
-    t.restart();
-    w.aGenMemo->Execute();
-    w.outputFrm->repaint();
-    QCoreApplication::processEvents();
-    const double memoMs = t.nsecsElapsed() / 1e6;
+    for (int round = 0; round < 2; ++round) {
+        QElapsedTimer t;
+        t.start();
+        w.GenerateReport();
+        generateMs = std::min(generateMs, t.nsecsElapsed() / 1e6);
+        chars = 0;
+        for (const QString& l : w.FReportLines)
+            chars += l.size();
+        w.FReportLines.clear();
+        t.restart();
+        w.aGenMemo->Execute();
+        w.outputFrm->repaint();
+        QCoreApplication::processEvents();
+        memoMs = std::min(memoMs, t.nsecsElapsed() / 1e6);
+    }
     ToutputFrm* out = w.outputFrm;
     QPlainTextEdit* re = out->reOutput;
     std::printf("Generate to memo, %lld lines (%.1f MB of text): %.0f ms to the report shown; "
-                "generating it alone: %.0f ms; ratio %.2f (%zu errors shown)\n",
+                "generating it alone: %.0f ms; ratio %.2f (faster of 2; %zu errors shown)\n",
                 (long long)re->document()->blockCount(), chars * 2 / 1e6, memoMs, generateMs,
                 memoMs / generateMs, size_t(s.dialogs.Errors().size()));
     TZoomControl* zoom = out->ZoomControl1;
