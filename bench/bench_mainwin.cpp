@@ -23,6 +23,7 @@
 #include "platform/recordingshell.h"
 #include "platform/registrystore.h"
 #include "platform/scripteddialogs.h"
+#include "residentmemory.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -53,15 +54,6 @@ struct Services {
     TRecordingShell shell;
     TMemoryClipboard clipboard;
 };
-
-// The process's resident memory in megabytes.
-double residentMB() {
-    QFile f(QStringLiteral("/proc/self/statm"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = f.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toDouble() * sysconf(_SC_PAGESIZE) / 1e6 : 0;
-}
 
 double medianOf(std::vector<double> v) {
     std::sort(v.begin(), v.end());
@@ -122,29 +114,42 @@ void showForMicrodataReport(TmainFrm& w) {
     QCoreApplication::processEvents();
 }
 
+// One report generated alone, then delivered by "Generate to memo" and drawn in the window.
+struct TReportRound {
+    double generateMs = 0, memoMs = 0;
+    qsizetype lines = 0, chars = 0;
+};
+
+TReportRound timeReportRound(TmainFrm& w) {
+    TReportRound round;
+    QElapsedTimer t;
+    t.start();
+    w.GenerateReport();
+    round.generateMs = t.nsecsElapsed() / 1e6;
+    round.lines = w.FReportLines.size();
+    for (const QString& l : w.FReportLines)
+        round.chars += l.size();
+    w.FReportLines.clear();
+    t.restart();
+    w.aGenMemo->Execute();
+    w.outputFrm->repaint(); // the report drawn in the window
+    QCoreApplication::processEvents();
+    round.memoMs = t.nsecsElapsed() / 1e6;
+    return round;
+}
+
 int memo(const QString& dir) {
     Services s;
     TmainFrm w(TMainServices{s.dialogs, s.store, s.shell, s.clipboard, {}, dir});
     showForMicrodataReport(w);
     std::vector<double> generateMs, memoMs, zoomMs;
-    qsizetype lines = 0, chars = 0;
-    for (int round = 0; round < 5; ++round) {
-        QElapsedTimer t;
-        t.start();
-        w.GenerateReport();
-        generateMs.push_back(t.nsecsElapsed() / 1e6);
-        lines = w.FReportLines.size();
-        chars = 0;
-        for (const QString& l : w.FReportLines)
-            chars += l.size();
-        w.FReportLines.clear();
-
-        t.restart();
-        w.aGenMemo->Execute();
-        w.outputFrm->repaint(); // the report drawn in the window
-        QCoreApplication::processEvents();
-        memoMs.push_back(t.nsecsElapsed() / 1e6);
+    TReportRound round;
+    for (int i = 0; i < 5; ++i) {
+        round = timeReportRound(w);
+        generateMs.push_back(round.generateMs);
+        memoMs.push_back(round.memoMs);
     }
+    const qsizetype lines = round.lines, chars = round.chars;
     TZoomControl* zoom = w.outputFrm->ZoomControl1;
     for (int i = 0; i < 20; ++i) {
         QElapsedTimer t;
@@ -169,23 +174,14 @@ int zoom(const QString& dir) {
     Services s;
     TmainFrm w(TMainServices{s.dialogs, s.store, s.shell, s.clipboard, {}, dir});
     showForMicrodataReport(w);
-    // Two rounds of each, the faster counting: the first report also fills the caches.
+    // Two rounds, the faster counting: the first report also fills the caches.
     double generateMs = 1e300, memoMs = 1e300;
     qsizetype chars = 0;
-    for (int round = 0; round < 2; ++round) {
-        QElapsedTimer t;
-        t.start();
-        w.GenerateReport();
-        generateMs = std::min(generateMs, t.nsecsElapsed() / 1e6);
-        chars = 0;
-        for (const QString& l : w.FReportLines)
-            chars += l.size();
-        w.FReportLines.clear();
-        t.restart();
-        w.aGenMemo->Execute();
-        w.outputFrm->repaint();
-        QCoreApplication::processEvents();
-        memoMs = std::min(memoMs, t.nsecsElapsed() / 1e6);
+    for (int i = 0; i < 2; ++i) {
+        const TReportRound round = timeReportRound(w);
+        generateMs = std::min(generateMs, round.generateMs);
+        memoMs = std::min(memoMs, round.memoMs);
+        chars = round.chars;
     }
     ToutputFrm* out = w.outputFrm;
     QPlainTextEdit* re = out->reOutput;

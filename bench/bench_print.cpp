@@ -14,6 +14,7 @@
 #include "platform/recordingshell.h"
 #include "platform/registrystore.h"
 #include "platform/scripteddialogs.h"
+#include "residentmemory.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -27,15 +28,6 @@
 #include <unistd.h>
 
 namespace {
-
-// The process's resident memory in megabytes.
-double residentMB() {
-    QFile f(QStringLiteral("/proc/self/statm"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = f.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toDouble() * sysconf(_SC_PAGESIZE) / 1e6 : 0;
-}
 
 int print(const QString& dir, bool pageByPage) {
     QTemporaryDir tmp;
