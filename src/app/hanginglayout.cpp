@@ -5,7 +5,11 @@
 #include <algorithm>
 
 qreal HangingLineX(int lineNumber, const THangingIndent& indent) {
-    return lineNumber == 0 ? indent.left + indent.first : indent.left;
+    return std::max<qreal>(0, lineNumber == 0 ? indent.left + indent.first : indent.left);
+}
+
+qreal HangingLineWidth(int lineNumber, qreal width, const THangingIndent& indent) {
+    return std::max<qreal>(1, width - HangingLineX(lineNumber, indent));
 }
 
 qreal LayOutHanging(QTextLayout& layout, qreal width, const THangingIndent& indent, bool wrap) {
@@ -15,14 +19,11 @@ qreal LayOutHanging(QTextLayout& layout, qreal width, const THangingIndent& inde
         QTextLine line = layout.createLine();
         if (!line.isValid())
             break;
-        // A negative margin would put text left of the page; a narrow window still gives
-        // every line room for at least its first character.
-        const qreal x = std::max<qreal>(0, HangingLineX(n, indent));
         if (wrap)
-            line.setLineWidth(std::max<qreal>(1, width - x));
+            line.setLineWidth(HangingLineWidth(n, width, indent));
         else
             line.setNumColumns(int(layout.text().size()));
-        line.setPosition(QPointF(x, y));
+        line.setPosition(QPointF(HangingLineX(n, indent), y));
         y += line.height();
     }
     layout.endLayout();

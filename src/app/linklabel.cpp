@@ -77,8 +77,9 @@ void TLinkLabel::SetCaption(const QString& markup) {
         const auto m = it.next();
         html += plainOf(markup.mid(last, m.capturedStart() - last)).toHtmlEscaped();
         Link link;
+        // The match is of the matchable copy: its attributes are ready to match in turn.
         const QString attrs = capturedOf(markup, m, 1);
-        auto a = attr.globalMatch(matchable(attrs));
+        auto a = attr.globalMatch(m.captured(1));
         while (a.hasNext()) {
             const auto am = a.next();
             if (am.captured(1).compare(QLatin1String("id"), Qt::CaseInsensitive) == 0)

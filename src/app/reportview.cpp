@@ -18,12 +18,6 @@ THangingIndent indentOf(const QTextBlock& block) {
     return {format.leftMargin(), format.textIndent()};
 }
 
-// Where a line of the block starts in the view: the document margin, then the indent; never
-// left of the margin.
-qreal lineX(int lineNumber, const THangingIndent& indent) {
-    return std::max<qreal>(0, HangingLineX(lineNumber, indent));
-}
-
 } // namespace
 
 TReportDocumentLayout::TReportDocumentLayout(QTextDocument* doc, QPlainTextEdit* view)
@@ -33,6 +27,11 @@ qreal TReportDocumentLayout::availableWidth() const {
     const int width = m_view->viewport()->width();
     const qreal margin = document()->documentMargin();
     return (width > 0 ? qreal(width) : qreal(std::numeric_limits<int>::max())) - 2 * margin;
+}
+
+bool TReportDocumentLayout::wraps() const {
+    // The view switches wrapping off in the document's text option.
+    return document()->defaultTextOption().wrapMode() != QTextOption::NoWrap;
 }
 
 QRectF TReportDocumentLayout::blockBoundingRect(const QTextBlock& block) const {
@@ -49,16 +48,15 @@ bool TReportDocumentLayout::hasHangingLines(const QTextBlock& block, qreal width
     if (layout->lineCount() == 0)
         return false;
     const THangingIndent indent = indentOf(block);
-    const bool wrap = document()->defaultTextOption().wrapMode() != QTextOption::NoWrap;
+    const bool wrap = wraps();
     const qreal margin = document()->documentMargin();
     // Positions and widths are kept in 1/64 pixel.
     const auto near = [](qreal a, qreal b) { return std::abs(a - b) < 1.0 / 32; };
     for (int n = 0; n < std::min(2, layout->lineCount()); ++n) {
         const QTextLine line = layout->lineAt(n);
-        const qreal x = lineX(n, indent);
-        if (!near(line.x(), margin + x))
+        if (!near(line.x(), margin + HangingLineX(n, indent)))
             return false;
-        if (wrap && !near(line.width(), std::max<qreal>(1, width - x)))
+        if (wrap && !near(line.width(), HangingLineWidth(n, width, indent)))
             return false;
     }
     return true;
@@ -67,8 +65,7 @@ bool TReportDocumentLayout::hasHangingLines(const QTextBlock& block, qreal width
 void TReportDocumentLayout::layOutHanging(const QTextBlock& block, qreal width) {
     QTextLayout* layout = block.layout();
     layout->setTextOption(document()->defaultTextOption());
-    const bool wrap = document()->defaultTextOption().wrapMode() != QTextOption::NoWrap;
-    LayOutHanging(*layout, width, indentOf(block), wrap);
+    LayOutHanging(*layout, width, indentOf(block), wraps());
     // The view keeps the document margin on the left.
     const qreal margin = document()->documentMargin();
     for (int n = 0; n < layout->lineCount(); ++n) {

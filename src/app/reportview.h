@@ -23,6 +23,7 @@ public:
 private:
     // The width the view's lines wrap at, as the plain-text layout takes it.
     qreal availableWidth() const;
+    bool wraps() const;
     // Whether the block's layout already has its lines where the indents put them: the
     // plain-text layout may lay a block out on its own (without the indents), and then the
     // block is laid out again.

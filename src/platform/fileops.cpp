@@ -181,18 +181,6 @@ std::vector<QString> FindEntries(const QString& folder, QLatin1StringView extens
     return names;
 }
 
-std::vector<QString> ListSubfolders(const QString& folder) {
-    std::vector<QString> names;
-    const QString dir = folder.isEmpty() ? folder : IncludeTrailingPathDelimiter(folder);
-    forEachEntry(folder, [&](QByteArrayView native) {
-        const QString name = FileNameFromNative(native);
-        if (!native.startsWith('.') && DirectoryExists(dir + name))
-            names.push_back(name);
-        return false;
-    });
-    return names;
-}
-
 bool MoveFileNoReplace(const QString& fromPath, const QString& toPath) {
     const QByteArray from = NativeFileName(fromPath);
     const QByteArray to = NativeFileName(toPath);

@@ -50,10 +50,6 @@ bool FileExists(const QString& path);
 // does not exist or cannot be listed gives none.
 std::vector<QString> FindEntries(const QString& folder, QLatin1StringView extension);
 
-// The names of the folders directly in the folder (following links), each keeping its bytes,
-// in the order the folder lists them; hidden ones (a name starting with ".") are left out.
-std::vector<QString> ListSubfolders(const QString& folder);
-
 // Moves a file to a new name; fails (false) rather than replace an existing target, also one
 // that appears while it moves.
 bool MoveFileNoReplace(const QString& from, const QString& to);
