@@ -8,9 +8,11 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -207,6 +209,51 @@ TEST_F(QtDialogs, FolderDialogKeepsAPresetNotUtf8) {
     ASSERT_TRUE(QDir().mkdir(shown));
     EXPECT_EQ(NativeFileName(chooseFolder(dialogs, preset, seen)), native);
     EXPECT_FALSE(seen.refused);
+}
+
+// Every file dialog, opening, saving or choosing a folder, types the files it lists by their
+// names alone: the toolkit's own way opened each file whose extension it did not know to
+// read its start, which over a folder of many books stopped the program for seconds.
+TEST_F(QtDialogs, FileDialogsTypeFilesByTheirNamesAlone) {
+    const auto write = [&](const char* name, const QByteArray& bytes) {
+        QFile f(folder + QString::fromLatin1(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return QFileInfo(f.fileName());
+    };
+    const QByteArray pdfStart = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n1 0 obj\n";
+    const QFileInfo looksLikePdf = write("Doe - Notes.book", pdfStart);
+    const QFileInfo empty = write("Eco - Island.book", "");
+    const QFileInfo text = write("list.txt", pdfStart);
+    const QFileInfo bare = write("README", pdfStart);
+    const QFileInfo dir(folder);
+    // Read from its start, the first book is a PDF: that is what the name must win over.
+    ASSERT_NE(QFileIconProvider().type(looksLikePdf), QFileIconProvider().type(empty));
+
+    TFileDialogSpec inFolder;
+    inFolder.initialDir = folder;
+    const std::function<void(TQtDialogs&)> kinds[] = {
+        [&](TQtDialogs& d) { d.OpenFile(inFolder); },
+        [&](TQtDialogs& d) { d.SaveFile(inFolder); },
+        [&](TQtDialogs& d) { d.SelectFolder(folderSpec(folder)); },
+    };
+    for (const auto& open : kinds) {
+        QStringList types;
+        whenModal<QFileDialog>([&](QFileDialog* d) {
+            ASSERT_TRUE(d->iconProvider());
+            for (const QFileInfo& info : {looksLikePdf, empty, text, bare, dir})
+                types.append(d->iconProvider()->type(info));
+            d->reject();
+        });
+        open(dialogs);
+        ASSERT_EQ(types.size(), 5);
+        EXPECT_EQ(types[0], QStringLiteral("book File"));
+        EXPECT_EQ(types[1], types[0]);
+        EXPECT_EQ(types[2],
+                  QMimeDatabase().mimeTypeForName(QStringLiteral("text/plain")).comment());
+        EXPECT_EQ(types[3], QStringLiteral("File"));
+        EXPECT_EQ(types[4], QFileIconProvider().type(dir)); // folders as the toolkit types them
+    }
 }
 
 // A save dialog whose preset name is a folder starts in that folder with an empty name box:

@@ -8,7 +8,9 @@
 #include "qttaskdialog.h"
 
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QInputDialog>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -129,8 +131,17 @@ QString TQtDialogs::QtFilter(const QString& filter) {
     return out.join(QStringLiteral(";;"));
 }
 
+std::unique_ptr<QFileDialog> TQtDialogs::fileDialog(QWidget* parent, const QString& title,
+                                                    const QString& folder, const QString& filter) {
+    auto d = std::make_unique<QFileDialog>(owner(parent), title, folder, filter);
+    // The model asks for the icons and types only as the listing comes in, after this.
+    d->setIconProvider(&m_fileIcons);
+    return d;
+}
+
 QString TQtDialogs::OpenFile(QWidget* parent, const TFileDialogSpec& spec) {
-    QFileDialog d(owner(parent), spec.title, spec.initialDir, QtFilter(spec.filter));
+    const auto dialog = fileDialog(parent, spec.title, spec.initialDir, QtFilter(spec.filter));
+    QFileDialog& d = *dialog;
     d.setAcceptMode(QFileDialog::AcceptOpen);
     d.setFileMode(spec.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     if (!spec.defaultExt.isEmpty())
@@ -141,7 +152,8 @@ QString TQtDialogs::OpenFile(QWidget* parent, const TFileDialogSpec& spec) {
 }
 
 QString TQtDialogs::SaveFile(QWidget* parent, const TFileDialogSpec& spec) {
-    QFileDialog d(owner(parent), spec.title, spec.initialDir, QtFilter(spec.filter));
+    const auto dialog = fileDialog(parent, spec.title, spec.initialDir, QtFilter(spec.filter));
+    QFileDialog& d = *dialog;
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.setFileMode(QFileDialog::AnyFile);
     if (!spec.overwritePrompt)
@@ -173,7 +185,10 @@ QString TQtDialogs::SelectFolder(QWidget* parent, const TFolderDialogSpec& spec)
     const QString preset = shown.isEmpty() || shown.startsWith(u'/')
                                ? shown
                                : IncludeTrailingPathDelimiter(CurrentDirectory()) + shown;
-    QFileDialog d(owner(parent), spec.title);
+    // Made in the preset folder: made without one, the toolkit starts in the folder it was
+    // last in, or in the working folder, and lists that one as well, however large.
+    const auto dialog = fileDialog(parent, spec.title, preset);
+    QFileDialog& d = *dialog;
     d.setFileMode(QFileDialog::Directory);
     d.setOption(QFileDialog::ShowDirsOnly);
     if (!spec.okButtonLabel.isEmpty())

@@ -1,8 +1,12 @@
 // The dialogs service with real Qt dialogs, for the programs themselves.
 #pragma once
 
+#include "nametypedicons.h"
 #include "platform/dialogs.h"
 
+#include <memory>
+
+class QFileDialog;
 class QWidget;
 
 class TQtDialogs : public IDialogs {
@@ -36,8 +40,15 @@ public:
     static QString QtFilter(const QString& filter);
 
 private:
+    // Every file dialog of the programs, opening, saving or choosing a folder, is made here,
+    // so that each lists its folder with the icons and types found from the names alone.
+    std::unique_ptr<QFileDialog> fileDialog(QWidget* parent, const QString& title,
+                                            const QString& folder = QString(),
+                                            const QString& filter = QString());
+
     // The window a box belongs to: the one named by the call, else the main window.
     QWidget* owner(QWidget* parent) const;
 
     QWidget* m_parent = nullptr;
+    TNameTypedIconProvider m_fileIcons; // outlives every dialog it serves
 };
