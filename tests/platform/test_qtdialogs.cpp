@@ -1,23 +1,30 @@
 // The real Qt dialogs of the dialogs service, driven while they are up: where they start,
 // what their name box holds, and what a link clicked in a task dialog raises.
+#include "../shared/qstringprint.h"
 #include "platform/exceptions.h"
 #include "platform/filenames.h"
+#include "platform/fileops.h"
 #include "platform/qt/qtdialogs.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileIconProvider>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeDatabase>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextDocument>
 #include <QThread>
 #include <QTimer>
+#include <QUrl>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -98,17 +105,25 @@ QLineEdit* nameBoxOf(QFileDialog* d) {
     return d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
 }
 
-// What the folder dialog showed when it came up, and whether Select took its name box.
+// Types `text` into the name box as a user does, with the focus in it.
+void typeName(QFileDialog* d, const QString& text) {
+    QApplication::setActiveWindow(d);
+    nameBoxOf(d)->setFocus();
+    nameBoxOf(d)->setText(text);
+}
+
+// What the folder dialog showed when it came up, what its name box held when Select was
+// pressed, and whether Select took it.
 struct TFolderDialogSeen {
-    QString title, okText, folder, nameBox;
+    QString title, okText, folder, nameBox, nameBoxAtSelect;
     bool foldersOnly = false, refused = false;
 };
 
-// Shows the folder dialog with the preset, notes what it shows, puts `typed` (when not null)
-// into its name box and presses Select; a dialog that refuses is closed. Returns the folder
-// the service gave back.
-QString chooseFolder(TQtDialogs& dialogs, const QString& preset, TFolderDialogSeen& seen,
-                     const QString& typed = QString()) {
+// Shows the folder dialog with the preset, notes what it shows, does what the user does
+// (`act`, when given) and presses Select; a dialog that refuses is closed. Returns the
+// folder the service gave back.
+QString chooseFolderAfter(TQtDialogs& dialogs, const QString& preset, TFolderDialogSeen& seen,
+                          const std::function<void(QFileDialog*)>& act) {
     whenModal<QFileDialog>([&](QFileDialog* d) {
         seen.title = d->windowTitle();
         seen.okText = acceptButton(d)->text();
@@ -116,12 +131,10 @@ QString chooseFolder(TQtDialogs& dialogs, const QString& preset, TFolderDialogSe
         seen.nameBox = nameBoxOf(d)->text();
         seen.foldersOnly =
             d->fileMode() == QFileDialog::Directory && d->testOption(QFileDialog::ShowDirsOnly);
-        if (!typed.isNull()) { // typed as a user types, into the name box with the focus
-            QApplication::setActiveWindow(d);
-            nameBoxOf(d)->setFocus();
-            nameBoxOf(d)->setText(typed);
-        }
+        if (act)
+            act(d);
         waitFor([&] { return acceptButton(d)->isEnabled(); });
+        seen.nameBoxAtSelect = nameBoxOf(d)->text();
         // Select, as Enter in the name box presses it: a path that is not there is refused
         // with a warning, and the dialog stays.
         QTimer::singleShot(0, [] {
@@ -134,6 +147,15 @@ QString chooseFolder(TQtDialogs& dialogs, const QString& preset, TFolderDialogSe
             d->reject();
     });
     return dialogs.SelectFolder(folderSpec(preset));
+}
+
+// The same with `typed` (when not null) typed into the name box.
+QString chooseFolder(TQtDialogs& dialogs, const QString& preset, TFolderDialogSeen& seen,
+                     const QString& typed = QString()) {
+    return chooseFolderAfter(dialogs, preset, seen, [&typed](QFileDialog* d) {
+        if (!typed.isNull())
+            typeName(d, typed);
+    });
 }
 
 // The toolkit's folder dialog, for existing folders: it shows the preset folder with the
@@ -192,6 +214,128 @@ TEST_F(QtDialogs, FolderDialogTakesATypedPathFromTheFolderShown) {
         EXPECT_FALSE(seen.refused);
     }
     QDir::setCurrent(cwd);
+}
+
+// The folder dialog's own widgets, as the user reaches them.
+template <class W> W* part(QFileDialog* d, const char* name) {
+    W* w = d->findChild<W*>(QString::fromLatin1(name));
+    EXPECT_TRUE(w) << name;
+    return w;
+}
+
+// Clicks (or double-clicks) the entry for `path` in a view of the dialog once it is listed.
+void clickEntry(QAbstractItemView* view, const QString& path, bool twice = false) {
+    auto* model = qobject_cast<const QFileSystemModel*>(view->model());
+    QModelIndex index;
+    ASSERT_TRUE(waitFor([&] {
+        index = model ? model->index(path) : view->model()->index(0, 0);
+        for (int row = 0; !model && row < view->model()->rowCount(); ++row) {
+            const QModelIndex at = view->model()->index(row, 0);
+            // A place in the side bar names its folder by a URL.
+            if (at.data(Qt::UserRole + 1).toUrl() == QUrl::fromLocalFile(path))
+                index = at;
+        }
+        return index.isValid() && view->visualRect(index).isValid();
+    })) << path.toStdString();
+    const QPoint at = view->visualRect(index).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    if (twice) // the second click's press comes before the double-click, as on a screen
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+}
+
+// The view that lists the folder: the list or the details, as the toolkit last left it.
+QAbstractItemView* folderView(QFileDialog* d) {
+    auto* list = part<QAbstractItemView>(d, "listView");
+    return list->isVisible() ? list : part<QAbstractItemView>(d, "treeView");
+}
+
+// Waits until the dialog shows `folder`, and its events have run.
+void waitShown(QFileDialog* d, const QString& folder) {
+    EXPECT_TRUE(waitFor([&] { return d->directory().absolutePath() == folder; }))
+        << d->directory().absolutePath().toStdString();
+    QApplication::processEvents();
+}
+
+// After a move to another folder, whichever way, Select takes the folder shown, and the
+// name box shows it; a folder then selected in the list, or a name then typed, is taken
+// instead.
+TEST_F(QtDialogs, FolderDialogSelectTakesTheFolderShownAfterAMove) {
+    ASSERT_TRUE(QDir().mkdir(folder + QStringLiteral("books")));
+    const QString above = QDir(tmp.path()).absolutePath(); // the preset folder's parent
+    const QString cat = above + QStringLiteral("/cat"), books = cat + QStringLiteral("/books");
+    const auto up = [&](QFileDialog* d) {
+        part<QAbstractButton>(d, "toParentButton")->click();
+        waitShown(d, above);
+    };
+    const auto back = [&](QFileDialog* d) {
+        part<QAbstractButton>(d, "backButton")->click();
+        waitShown(d, cat);
+    };
+    struct Case {
+        const char* name;
+        std::function<void(QFileDialog*)> act;
+        QString chosen;
+        bool nameBoxShowsIt; // with its final delimiter, as the preset stands there
+    };
+    const Case cases[] = {
+        {"Up", up, above, true},
+        {"Up, Back",
+         [&](QFileDialog* d) {
+             up(d);
+             back(d);
+         },
+         cat, true},
+        {"Up, Back, Forward",
+         [&](QFileDialog* d) {
+             up(d);
+             back(d);
+             part<QAbstractButton>(d, "forwardButton")->click();
+             waitShown(d, above);
+         },
+         above, true},
+        {"a double-click into a folder",
+         [&](QFileDialog* d) {
+             clickEntry(folderView(d), books, true);
+             waitShown(d, books);
+         },
+         books, true},
+        {"a place in the side bar",
+         [&](QFileDialog* d) {
+             clickEntry(part<QAbstractItemView>(d, "sidebar"), QDir::homePath());
+             waitShown(d, QDir::homePath());
+         },
+         QDir::homePath(), true},
+        {"the Look in list",
+         [&](QFileDialog* d) {
+             auto* lookIn = part<QComboBox>(d, "lookInCombo");
+             lookIn->showPopup(); // it lists the folders above the one shown
+             clickEntry(lookIn->view(), above);
+             waitShown(d, above);
+         },
+         above, true},
+        {"Up, then a folder selected in the list",
+         [&](QFileDialog* d) {
+             up(d);
+             clickEntry(folderView(d), cat);
+         },
+         cat, false},
+        {"Up, then a name typed",
+         [&](QFileDialog* d) {
+             up(d);
+             typeName(d, QStringLiteral("cat/books"));
+         },
+         books, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TFolderDialogSeen seen;
+        EXPECT_EQ(chooseFolderAfter(dialogs, folder, seen, c.act), c.chosen);
+        EXPECT_EQ(seen.nameBox, folder); // the preset stands there when the dialog opens
+        if (c.nameBoxShowsIt) {
+            EXPECT_EQ(seen.nameBoxAtSelect, IncludeTrailingPathDelimiter(c.chosen));
+        }
+        EXPECT_FALSE(seen.refused);
+    }
 }
 
 // A preset folder whose name is not UTF-8, which the toolkit cannot reach, stands in the name

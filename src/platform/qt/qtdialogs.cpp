@@ -7,6 +7,7 @@
 #include "platform/fileops.h"
 #include "qttaskdialog.h"
 
+#include <QAbstractItemView>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QInputDialog>
@@ -78,6 +79,36 @@ void presetName(QFileDialog& d, const QString& fileName) {
         d.setDirectory(fileName);
     else
         d.selectFile(fileName);
+}
+
+// After every move to another folder (Up, Back, Forward, a place, the "Look in" list, a
+// double-click into a folder) the folder dialog's name box shows the folder it moved to, so
+// that Select takes the folder shown and the box says so; without this it kept the preset,
+// and Select went back there. A folder then selected in the list or a name typed is taken
+// instead, as the toolkit does. The box is set once the move is over, for the toolkit itself
+// empties it after some moves.
+void takeTheFolderShownAfterAMove(QFileDialog& d) {
+    auto* model = d.findChild<QFileSystemModel*>();
+    auto* nameBox = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    auto* list = d.findChild<QAbstractItemView*>(QStringLiteral("listView"));
+    if (!model || !nameBox || !list)
+        return; // the desktop's own chooser, which shows its folders itself
+    QObject::connect(
+        model, &QFileSystemModel::rootPathChanged, &d,
+        [model, nameBox, list] {
+            const QString shown = model->rootPath(); // empty for the list of drives
+            // A folder the move left selected (Back selects the one it came from) would be
+            // taken before the name box.
+            QItemSelectionModel* selection = list->selectionModel();
+            selection->clearSelection();
+            // The toolkit selects the folder a path names as the path is put in, and would
+            // then show only that folder's last part, which names another folder; the
+            // selection stays silent and goes again, so that the box keeps the whole path.
+            const QSignalBlocker silent(selection);
+            nameBox->setText(shown.isEmpty() ? shown : IncludeTrailingPathDelimiter(shown));
+            selection->clearSelection();
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace
@@ -204,6 +235,7 @@ QString TQtDialogs::SelectFolder(QWidget* parent, const TFolderDialogSpec& spec)
         if (nameBox)
             nameBox->setText(preset);
     }
+    takeTheFolderShownAfterAMove(d);
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
         return QString();
     // The folder the dialog found is the one the path leads to: its ".." parts are resolved by
