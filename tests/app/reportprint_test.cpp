@@ -10,6 +10,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -20,6 +21,11 @@ struct TFillCase {
     std::vector<int> pages; // of each line
     std::vector<qreal> tops;
 };
+
+// The test listing names a case by its name, not by its bytes.
+void PrintTo(const TFillCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PageFillerTest : public ::testing::TestWithParam<TFillCase> {};
 
@@ -57,6 +63,10 @@ struct TSequenceCase {
     bool lastPageFirst;
     std::vector<int> printed;
 };
+
+void PrintTo(const TSequenceCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PrintSequenceTest : public ::testing::TestWithParam<TSequenceCase> {};
 
