@@ -1,8 +1,9 @@
 // Printing a report into a PDF, as the report window's Print... does after the dialog:
-//   bench_print pages DIR        "Generate to memo" over every book of DIR at 100 %, then the
-//                                report printed page by page into a PDF
-//   bench_print document DIR     the same report printed by the toolkit's own document
-//                                printing, as the window printed before: the baseline
+//   bench_print pages DIR [FORMAT]     "Generate to memo" over every book of DIR at 100 %,
+//                                      then the report printed page by page into a PDF
+//   bench_print document DIR [FORMAT]  the same report printed by the toolkit's own document
+//                                      printing, as the window printed before: the baseline
+// FORMAT is the reference format of the report, the window's first when not given.
 // Each prints the pages, the seconds of printing and the milliseconds per page, and the
 // resident memory before printing; the peak is measured from outside (run-print.sh).
 #include "app/mainwin.h"
@@ -17,6 +18,7 @@
 #include "residentmemory.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPlainTextEdit>
@@ -29,7 +31,7 @@
 
 namespace {
 
-int print(const QString& dir, bool pageByPage) {
+int print(const QString& dir, const QString& format, bool pageByPage) {
     QTemporaryDir tmp;
     TRegistryStore store{tmp.filePath(QStringLiteral("reg"))};
     TScriptedDialogs dialogs;
@@ -38,6 +40,8 @@ int print(const QString& dir, bool pageByPage) {
     TmainFrm w(TMainServices{dialogs, store, shell, clipboard, {}, dir});
     w.show();
     QCoreApplication::processEvents();
+    if (!format.isEmpty())
+        w.eFormat->setEditText(format);
     w.aGenMemo->Execute();
     w.outputFrm->repaint();
     QCoreApplication::processEvents();
@@ -77,11 +81,12 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const bool pages = argc >= 3 && !std::strcmp(argv[1], "pages");
     if (!pages && !(argc >= 3 && !std::strcmp(argv[1], "document"))) {
-        std::fprintf(stderr, "usage: bench_print pages|document DIR\n");
+        std::fprintf(stderr, "usage: bench_print pages|document DIR [FORMAT]\n");
         return 2;
     }
     try {
-        return print(IncludeTrailingPathDelimiter(QString::fromLocal8Bit(argv[2])), pages);
+        return print(IncludeTrailingPathDelimiter(QString::fromLocal8Bit(argv[2])),
+                     argc >= 4 ? QString::fromLocal8Bit(argv[3]) : QString(), pages);
     } catch (const Exception& e) {
         std::fprintf(stderr, "the report failed: %s\n", e.what());
         return 1;

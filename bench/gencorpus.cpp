@@ -1,8 +1,10 @@
 // Corpus generator for the benchmarks: writes N book files with realistic fields into a
 // folder, from the goodbooks CSV when it is there and from word lists otherwise, with an
-// optional share of old-format (version 1.0, Windows-1252, no byte-order mark) files.
+// optional share of old-format (version 1.0, Windows-1252, no byte-order mark) files, and
+// optionally a comment of a given length in every book.
 //
-//   gencorpus [--count N] [--v10 PERCENT] [--csv FILE | --synthetic] [--seed S] OUTDIR
+//   gencorpus [--count N] [--v10 PERCENT] [--csv FILE | --synthetic] [--seed S]
+//             [--comment-chars N] OUTDIR
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -23,6 +25,7 @@ struct Options {
     QString csv;
     bool synthetic = false;
     unsigned seed = 1;
+    long long commentChars = -1; // the short remarks when negative
     QString outDir;
 };
 
@@ -34,13 +37,15 @@ struct Row {
     std::fprintf(stderr,
                  "gencorpus: %s\n"
                  "usage: gencorpus [--count N] [--v10 PERCENT] [--csv FILE | --synthetic] "
-                 "[--seed S] OUTDIR\n"
+                 "[--seed S] [--comment-chars N] OUTDIR\n"
                  "  --count N      number of book files (default 10000)\n"
                  "  --v10 PERCENT  share of version 1.0 files, 0 to 100 (default 0)\n"
                  "  --csv FILE     the goodbooks CSV (default: ../shared/data beside the "
                  "project, when present)\n"
                  "  --synthetic    use word lists even when the CSV is present\n"
-                 "  --seed S       seed of the pseudo-random choices (default 1)\n",
+                 "  --seed S       seed of the pseudo-random choices (default 1)\n"
+                 "  --comment-chars N  every book's comment is N characters of words "
+                 "(default: a short remark or none)\n",
                  why);
     std::exit(2);
 }
@@ -65,6 +70,8 @@ Options parseArgs(const QStringList& args) {
             o.synthetic = true;
         else if (a == u"--seed")
             o.seed = value().toUInt(&ok);
+        else if (a == u"--comment-chars")
+            o.commentChars = value().toLongLong(&ok);
         else if (a.startsWith(u"--"))
             usage("unknown option");
         else if (o.outDir.isEmpty())
@@ -76,7 +83,7 @@ Options parseArgs(const QStringList& args) {
     }
     if (o.outDir.isEmpty())
         usage("no output folder");
-    if (o.count < 0 || o.v10Percent < 0 || o.v10Percent > 100)
+    if (o.count < 0 || o.v10Percent < 0 || o.v10Percent > 100 || o.commentChars < -1)
         usage("value out of range");
     return o;
 }
@@ -186,6 +193,20 @@ const char* const kComments[] = {"",
                                  "Dust jacket slightly torn at the spine.",
                                  "Read twice; the second time in the original."};
 const char* const kOrigLangs[] = {"fr", "de", "es", "it", "ru", "sv", "ja", "pt"};
+
+// Words of the word lists, separated by blanks, to `chars` characters: a comment that wraps
+// over as many lines as its length gives.
+QString wordsOfLength(std::mt19937& rng, long long chars) {
+    QString text;
+    text.reserve(qsizetype(chars) + 16);
+    while (text.size() < chars) {
+        if (!text.isEmpty())
+            text += u' ';
+        text += pick(rng, kWords).toLower();
+    }
+    text.truncate(qsizetype(chars));
+    return text.trimmed();
+}
 
 QString languageTag(const QString& code) {
     static const QHash<QString, QString> map = {
@@ -395,6 +416,8 @@ int main(int argc, char** argv) {
         // Later rounds over the CSV are other copies of the same works.
         if (!rows.empty() && i >= (long long)rows.size())
             b.edition = QStringLiteral("Copy %1").arg(i / (long long)rows.size() + 1);
+        if (o.commentChars >= 0)
+            b.comments = wordsOfLength(rng, o.commentChars);
         QString stem = safeStem(b.fileStem);
         for (int n = 2; used.contains(stem.toLower()); ++n)
             stem = safeStem(b.fileStem) + QStringLiteral(" (%1)").arg(n);

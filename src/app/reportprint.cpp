@@ -43,18 +43,22 @@ TReportPages::TReportPages(const QTextDocument& doc, const TReportPrintStyle& st
     m_starts.push_back(TPageStart());
     int p = 0;
     for (QTextBlock block = doc.begin(); block.isValid(); block = block.next(), ++p) {
-        const std::unique_ptr<QTextLayout> layout = layOutParagraph(block.text());
+        std::shared_ptr<const QTextLayout> layout = layOutParagraph(block.text());
         for (int n = 0; n < layout->lineCount(); ++n) {
             const int page = filler.Page();
             filler.Place(layout->lineAt(n).height());
             if (filler.Page() != page)
                 m_starts.push_back(TPageStart{p, n});
         }
+        // The last paragraph is where the last page ends, which a job printing the last
+        // page first lays out first.
+        m_keptLast = TKeptLayout{p, std::move(layout)};
     }
 }
 
-std::unique_ptr<QTextLayout> TReportPages::layOutParagraph(const QString& text) const {
-    auto layout = std::make_unique<QTextLayout>(text, m_style.font, &m_device);
+std::shared_ptr<const QTextLayout> TReportPages::layOutParagraph(const QString& text) const {
+    ++m_paragraphLayouts;
+    auto layout = std::make_shared<QTextLayout>(text, m_style.font, &m_device);
     // As the report view breaks its lines: at a word's end, or inside a word too long for one.
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -66,6 +70,14 @@ std::unique_ptr<QTextLayout> TReportPages::layOutParagraph(const QString& text) 
     return layout;
 }
 
+std::shared_ptr<const QTextLayout> TReportPages::paragraphLayout(int p,
+                                                                 const QTextBlock& block) const {
+    for (const TKeptLayout* kept : {&m_keptFirst, &m_keptLast})
+        if (kept->paragraph == p)
+            return kept->layout;
+    return layOutParagraph(block.text());
+}
+
 TLaidOutPage TReportPages::LayOut(int number) const {
     TLaidOutPage page;
     const TPageStart start = m_starts.at(number - 1);
@@ -73,7 +85,7 @@ TLaidOutPage TReportPages::LayOut(int number) const {
     int p = start.paragraph;
     for (QTextBlock block = m_doc.findBlockByNumber(p); block.isValid();
          block = block.next(), ++p) {
-        std::unique_ptr<QTextLayout> layout = layOutParagraph(block.text());
+        std::shared_ptr<const QTextLayout> layout = paragraphLayout(p, block);
         const int index = int(page.layouts.size());
         for (int n = p == start.paragraph ? start.line : 0; n < layout->lineCount(); ++n) {
             const QTextLine line = layout->lineAt(n);
@@ -87,6 +99,10 @@ TLaidOutPage TReportPages::LayOut(int number) const {
         if (filler.Page() > 0)
             break;
     }
+    // The page's first paragraph may go on from the page before, its last one (which may
+    // have no line here) onto the page after: whichever of them prints next finds it.
+    m_keptFirst = TKeptLayout{start.paragraph, page.layouts.front()};
+    m_keptLast = TKeptLayout{start.paragraph + int(page.layouts.size()) - 1, page.layouts.back()};
     return page;
 }
 

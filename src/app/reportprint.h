@@ -14,6 +14,7 @@
 
 class QPaintDevice;
 class QPrinter;
+class QTextBlock;
 class QTextDocument;
 
 // How the report looks on paper: the report font (face and size), the hanging indent in
@@ -67,16 +68,20 @@ struct TPlacedLine {
     QPointF topLeft;
 };
 
-// The lines of one page, with the layouts that draw them.
+// The lines of one page, with the layouts that draw them; a paragraph that runs over into
+// the page before or after shares its layout with that page.
 struct TLaidOutPage {
-    std::vector<std::unique_ptr<QTextLayout>> layouts;
+    std::vector<std::shared_ptr<const QTextLayout>> layouts;
     // For each placed line, the layout (an index into `layouts`) it belongs to.
     std::vector<std::pair<TPlacedLine, int>> lines;
 };
 
-// The report's pages on a device. Only where each page begins is kept; a page's lines are
-// laid out again when it is printed, so memory stays small whatever the report's length.
-// The document must stay as it is while the pages are used.
+// The report's pages on a device. Only where each page begins is kept, and the layouts of the
+// paragraphs at the two ends of the page laid out last; a page's lines are laid out again
+// when it is printed, so memory stays small whatever the report's length. Those two
+// paragraphs are the ones a page shares with the pages beside it, so a paragraph over many
+// pages is laid out once for them all, whichever way the pages are printed. The document
+// must stay as it is while the pages are used, and they are used from one thread at a time.
 class TReportPages {
 public:
     TReportPages(const QTextDocument& doc, const TReportPrintStyle& style,
@@ -86,15 +91,26 @@ public:
     const TReportPageFrame& Frame() const { return m_frame; }
     // The lines of page `number` (from 1).
     TLaidOutPage LayOut(int number) const;
+    // How many times a paragraph has been laid out, finding the pages included.
+    int64_t ParagraphLayouts() const { return m_paragraphLayouts; }
 
 private:
-    std::unique_ptr<QTextLayout> layOutParagraph(const QString& text) const;
+    struct TKeptLayout {
+        int paragraph = -1;
+        std::shared_ptr<const QTextLayout> layout;
+    };
+
+    std::shared_ptr<const QTextLayout> layOutParagraph(const QString& text) const;
+    // The layout of paragraph `p`, which is `block`: a kept one when it is there.
+    std::shared_ptr<const QTextLayout> paragraphLayout(int p, const QTextBlock& block) const;
 
     const QTextDocument& m_doc;
     TReportPrintStyle m_style;
     const QPaintDevice& m_device;
     TReportPageFrame m_frame;
     std::vector<TPageStart> m_starts;
+    mutable TKeptLayout m_keptFirst, m_keptLast;
+    mutable int64_t m_paragraphLayouts = 0;
 };
 
 // What a print job asks of the pages, as the print dialog leaves it in the printer: the

@@ -10,6 +10,9 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <gtest/gtest.h>
+#include <memory>
+#include <ostream>
+#include <tuple>
 
 namespace {
 
@@ -20,6 +23,11 @@ struct TFillCase {
     std::vector<int> pages; // of each line
     std::vector<qreal> tops;
 };
+
+// The test listing names a case by its name, not by its bytes.
+void PrintTo(const TFillCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PageFillerTest : public ::testing::TestWithParam<TFillCase> {};
 
@@ -57,6 +65,10 @@ struct TSequenceCase {
     bool lastPageFirst;
     std::vector<int> printed;
 };
+
+void PrintTo(const TSequenceCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PrintSequenceTest : public ::testing::TestWithParam<TSequenceCase> {};
 
@@ -154,6 +166,21 @@ QFont reportFont(int points) {
     return f;
 }
 
+// A paragraph laid out on its own, as the report view lays it out, the width of the page's
+// text.
+std::unique_ptr<QTextLayout> layOutAlone(const QString& text, const TReportPrintStyle& style,
+                                         const TA4& a4, qreal width) {
+    auto layout = std::make_unique<QTextLayout>(text, style.font, &a4.printer);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout->setTextOption(option);
+    const qreal perPoint = a4.printer.logicalDpiX() / 72.0;
+    LayOutHanging(*layout, width,
+                  THangingIndent{style.leftIndentPt * perPoint, style.firstIndentPt * perPoint},
+                  style.wordWrap);
+    return layout;
+}
+
 // Continuation lines stand 10 points right of their paragraph's first line, on the page
 // as on the screen; lines follow one under the other.
 TEST(ReportPagesTest, HangingIndentOnThePage) {
@@ -197,16 +224,10 @@ TEST(ReportPagesTest, PagesBeginWhereTheLastEnded) {
     ASSERT_GT(pages.Count(), 2);
     // The lines of each paragraph, as the one paragraph layout makes them.
     std::vector<int> lineCounts;
-    for (int i = 0; i < doc.blockCount(); ++i) {
-        QTextLayout layout(doc.findBlockByNumber(i).text(), style.font, &a4.printer);
-        QTextOption option;
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout.setTextOption(option);
-        const qreal perPoint = a4.printer.logicalDpiX() / 72.0;
-        LayOutHanging(layout, pages.Frame().text.width(),
-                      THangingIndent{10 * perPoint, -10 * perPoint}, true);
-        lineCounts.push_back(layout.lineCount());
-    }
+    for (int i = 0; i < doc.blockCount(); ++i)
+        lineCounts.push_back(
+            layOutAlone(doc.findBlockByNumber(i).text(), style, a4, pages.Frame().text.width())
+                ->lineCount());
     TPageStart next;
     bool insideAParagraph = false;
     for (int number = 1; number <= pages.Count(); ++number) {
@@ -238,6 +259,70 @@ TEST(ReportPagesTest, PagesBeginWhereTheLastEnded) {
     }
     EXPECT_EQ(next, (TPageStart{doc.blockCount(), 0}));
     EXPECT_TRUE(insideAParagraph);
+}
+
+// A page's lines as paragraph, line and top left, to compare whole pages.
+using TLineAt = std::tuple<int, int, qreal, qreal>;
+std::vector<TLineAt> linesOf(const TLaidOutPage& page) {
+    std::vector<TLineAt> lines;
+    for (const auto& [placed, layout] : page.lines)
+        lines.emplace_back(placed.paragraph, placed.line, placed.topLeft.x(), placed.topLeft.y());
+    return lines;
+}
+
+// A paragraph over many pages, with a short one before and after it as a report has, is laid
+// out once for all its pages whichever pages a job prints in whatever order, counting every
+// copy; each page still holds the lines that laying out every paragraph on its own and
+// putting its lines on the pages one after another gives.
+TEST(ReportPagesTest, LongParagraphLaidOutOnceForAllItsPages) {
+    TA4 a4;
+    QTextDocument doc;
+    doc.setPlainText(QStringLiteral("first\n") + QStringLiteral("word ").repeated(4000) +
+                     QStringLiteral("\nlast"));
+    const TReportPrintStyle style{reportFont(20), 10, -10, true};
+    const QRectF text = TReportPages(doc, style, a4.printer).Frame().text;
+    std::vector<TPageStart> starts{TPageStart()};
+    std::vector<std::vector<TLineAt>> alone(1);
+    TPageFiller filler(text.height());
+    for (int p = 0; p < doc.blockCount(); ++p) {
+        const auto layout = layOutAlone(doc.findBlockByNumber(p).text(), style, a4, text.width());
+        for (int n = 0; n < layout->lineCount(); ++n) {
+            const QTextLine line = layout->lineAt(n);
+            const int page = filler.Page();
+            const qreal top = filler.Place(line.height());
+            if (filler.Page() != page) {
+                starts.push_back(TPageStart{p, n});
+                alone.emplace_back();
+            }
+            const QPointF topLeft = text.topLeft() + QPointF(line.x(), top);
+            alone.back().emplace_back(p, n, topLeft.x(), topLeft.y());
+        }
+    }
+    ASSERT_GT(alone.size(), 5u);
+
+    const struct {
+        const char* name;
+        TPrintChoices choices;
+    } jobs[] = {
+        {"in order", {}},
+        {"last page first", {{}, 1, true, true}},
+        {"uncollated copies", {{}, 2, false, false}},
+        {"a range twice, last page first", {{{2, 4}}, 2, true, true}},
+    };
+    for (const auto& job : jobs) {
+        SCOPED_TRACE(job.name);
+        const TReportPages pages(doc, style, a4.printer);
+        EXPECT_EQ(pages.Starts(), starts);
+        const int64_t planned = pages.ParagraphLayouts();
+        const TPrintSequence sequence(pages.Count(), job.choices);
+        // Each copy laid out anew, though printing lays out a page once for its copies.
+        for (int64_t i = 0; i < sequence.Size(); ++i) {
+            const int number = sequence.PageAt(i);
+            SCOPED_TRACE(number);
+            EXPECT_EQ(linesOf(pages.LayOut(number)), alone[size_t(number - 1)]);
+        }
+        EXPECT_LE(pages.ParagraphLayouts() - planned, doc.blockCount());
+    }
 }
 
 // An empty report prints one page, with its number.
