@@ -5,6 +5,9 @@
 //
 //   gencorpus [--count N] [--v10 PERCENT] [--csv FILE | --synthetic] [--seed S]
 //             [--comment-chars N] OUTDIR
+//   gencorpus --check-languages
+#include "formatting/languages.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -26,6 +29,7 @@ struct Options {
     bool synthetic = false;
     unsigned seed = 1;
     long long commentChars = -1; // the short remarks when negative
+    bool checkLanguages = false;
     QString outDir;
 };
 
@@ -38,6 +42,7 @@ struct Row {
                  "gencorpus: %s\n"
                  "usage: gencorpus [--count N] [--v10 PERCENT] [--csv FILE | --synthetic] "
                  "[--seed S] [--comment-chars N] OUTDIR\n"
+                 "       gencorpus --check-languages\n"
                  "  --count N      number of book files (default 10000)\n"
                  "  --v10 PERCENT  share of version 1.0 files, 0 to 100 (default 0)\n"
                  "  --csv FILE     the goodbooks CSV (default: ../shared/data beside the "
@@ -45,7 +50,9 @@ struct Row {
                  "  --synthetic    use word lists even when the CSV is present\n"
                  "  --seed S       seed of the pseudo-random choices (default 1)\n"
                  "  --comment-chars N  every book's comment is N characters of words "
-                 "(default: a short remark or none)\n",
+                 "(default: a short remark or none)\n"
+                 "  --check-languages  whether every language written gives the tag it "
+                 "means\n",
                  why);
     std::exit(2);
 }
@@ -72,6 +79,8 @@ Options parseArgs(const QStringList& args) {
             o.seed = value().toUInt(&ok);
         else if (a == u"--comment-chars")
             o.commentChars = value().toLongLong(&ok);
+        else if (a == u"--check-languages")
+            o.checkLanguages = true;
         else if (a.startsWith(u"--"))
             usage("unknown option");
         else if (o.outDir.isEmpty())
@@ -81,7 +90,7 @@ Options parseArgs(const QStringList& args) {
         if (!ok)
             usage("bad number");
     }
-    if (o.outDir.isEmpty())
+    if (o.outDir.isEmpty() && !o.checkLanguages)
         usage("no output folder");
     if (o.count < 0 || o.v10Percent < 0 || o.v10Percent > 100 || o.commentChars < -1)
         usage("value out of range");
@@ -192,7 +201,12 @@ const char* const kComments[] = {"",
                                  "Gift from my grandmother, with a dedication on the flyleaf.",
                                  "Dust jacket slightly torn at the spine.",
                                  "Read twice; the second time in the original."};
-const char* const kOrigLangs[] = {"fr", "de", "es", "it", "ru", "sv", "ja", "pt"};
+// A language as a user types it into a book, a name or a name with the tag in parentheses,
+// and the tag it means.
+struct Language {
+    const char* text;
+    const char* tag;
+};
 
 // Words of the word lists, separated by blanks, to `chars` characters: a comment that wraps
 // over as many lines as its length gives.
@@ -208,13 +222,91 @@ QString wordsOfLength(std::mt19937& rng, long long chars) {
     return text.trimmed();
 }
 
-QString languageTag(const QString& code) {
-    static const QHash<QString, QString> map = {
-        {"eng", "en"}, {"fre", "fr"}, {"ger", "de"}, {"spa", "es"},  {"ita", "it"},
-        {"jpn", "ja"}, {"ara", "ar"}, {"per", "fa"}, {"por", "pt"},  {"pol", "pl"},
-        {"nor", "no"}, {"dan", "da"}, {"ind", "id"}, {"vie", "vi"},  {"tur", "tr"},
-        {"swe", "sv"}, {"rum", "ro"}, {"rus", "ru"}, {"fil", "fil"}, {"mul", "mul"}};
-    return map.value(code, code);
+template <size_t N> QString pick(std::mt19937& rng, const Language (&list)[N]) {
+    return QString::fromUtf8(list[std::uniform_int_distribution<size_t>(0, N - 1)(rng)].text);
+}
+
+// The CSV's language codes: three-letter bibliographic codes and a few tags. An English
+// record of the CSV keeps the variant it names.
+const struct {
+    const char* code;
+    Language language;
+} kCsvLanguages[] = {
+    {"eng", {"English", "en"}},
+    {"en", {"English (en)", "en"}},
+    {"en-US", {"English (en-US)", "en-US"}},
+    {"en-GB", {"English (en-GB)", "en-GB"}},
+    {"en-CA", {"English (en-CA)", "en-CA"}},
+    {"ara", {"Arabic", "ar"}},
+    {"dan", {"Danish", "da"}},
+    {"fil", {"Filipino", "fil"}},
+    {"fre", {"French", "fr"}},
+    {"ger", {"German (de)", "de"}},
+    {"ind", {"Indonesian", "id"}},
+    {"ita", {"Italian", "it"}},
+    {"jpn", {"Japanese (ja)", "ja"}},
+    {"mul", {"Multiple languages", "mul"}},
+    {"nl", {"Dutch (nl)", "nl"}},
+    {"nor", {"Norwegian", "no"}},
+    {"per", {"Persian", "fa"}},
+    {"pol", {"Polish", "pl"}},
+    {"por", {"Portuguese (pt)", "pt"}},
+    {"rum", {"Romanian", "ro"}},
+    {"rus", {"Russian", "ru"}},
+    {"spa", {"Spanish", "es"}},
+    {"swe", {"Swedish (sv)", "sv"}},
+    {"tur", {"Turkish", "tr"}},
+    {"vie", {"Vietnamese", "vi"}},
+};
+const Language kOrigLangs[] = {{"French", "fr"},       {"German", "de"},
+                               {"Spanish (es)", "es"}, {"Italian", "it"},
+                               {"Russian (ru)", "ru"}, {"Swedish", "sv"},
+                               {"Japanese", "ja"},     {"Portuguese (pt-BR)", "pt-BR"}};
+// Most synthetic books are plain English; some name their variant.
+const Language kSyntheticLangs[] = {{"English", "en"},
+                                    {"English", "en"},
+                                    {"English (en-GB)", "en-GB"},
+                                    {"English (en-US)", "en-US"}};
+
+// The language a user would have typed for a code of the CSV; empty when the row has none or
+// a code this table does not know, which is then named in unknown.
+QString languageOfCode(const QString& code, QSet<QString>& unknown) {
+    static const QHash<QString, QString> map = [] {
+        QHash<QString, QString> m;
+        for (const auto& c : kCsvLanguages)
+            m.insert(QString::fromUtf8(c.code), QString::fromUtf8(c.language.text));
+        return m;
+    }();
+    const auto it = map.constFind(code);
+    if (it != map.constEnd())
+        return *it;
+    if (!code.isEmpty())
+        unknown.insert(code);
+    return {};
+}
+
+// Every language gencorpus can write, through the program's own lookup: a name it does not
+// find, or a tag other than the one meant, would put wrong lang attributes in every report.
+int checkLanguages() {
+    std::vector<Language> all;
+    for (const auto& c : kCsvLanguages)
+        all.push_back(c.language);
+    all.insert(all.end(), std::begin(kOrigLangs), std::end(kOrigLangs));
+    all.insert(all.end(), std::begin(kSyntheticLangs), std::end(kSyntheticLangs));
+    int wrong = 0;
+    for (const Language& l : all) {
+        QString tag;
+        const bool found = LanguageToTag(QString::fromUtf8(l.text), tag);
+        if (!found || tag != QString::fromUtf8(l.tag)) {
+            const QString got = found ? u'"' + tag + u'"' : u"no tag"_qs;
+            std::fprintf(stderr, "gencorpus: \"%s\" gives %s, meant \"%s\"\n", l.text,
+                         qPrintable(got), l.tag);
+            ++wrong;
+        }
+    }
+    std::printf("gencorpus: %d of %zu languages give the tag they mean\n", int(all.size()) - wrong,
+                all.size());
+    return wrong ? 1 : 0;
 }
 
 struct Book {
@@ -263,7 +355,7 @@ void fillCommon(Book& b, std::mt19937& rng) {
                   : QString();
 }
 
-Book fromRow(const Row& r, std::mt19937& rng) {
+Book fromRow(const Row& r, std::mt19937& rng, QSet<QString>& unknownCodes) {
     Book b;
     b.author = r.authors;
     bool ok = false;
@@ -276,7 +368,7 @@ Book fromRow(const Row& r, std::mt19937& rng) {
         QString::number(std::max(written, 1950) + std::uniform_int_distribution<int>(0, 20)(rng));
     b.isbn = r.isbn.isEmpty() ? QString() : r.isbn.rightJustified(10, u'0');
     b.rating = r.rating;
-    b.language = languageTag(r.language);
+    b.language = languageOfCode(r.language, unknownCodes);
     if (!r.originalTitle.isEmpty() && r.originalTitle.simplified() != b.title &&
         std::uniform_int_distribution<int>(0, 3)(rng) == 0) {
         b.translation = true;
@@ -304,7 +396,7 @@ Book synthetic(std::mt19937& rng) {
     b.yearPrinted = QString::number(num(1950, 2024));
     b.isbn = QString::number(num(100000000, 999999999)) + QString::number(num(0, 9));
     b.rating = QStringLiteral("%1.%2").arg(num(2, 4)).arg(num(0, 99), 2, 10, QChar(u'0'));
-    b.language = u"en"_qs;
+    b.language = pick(rng, kSyntheticLangs);
     if (num(0, 5) == 0) {
         b.translation = true;
         b.originalLanguage = pick(rng, kOrigLangs);
@@ -395,6 +487,8 @@ QString safeStem(QString stem) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     Options o = parseArgs(app.arguments());
+    if (o.checkLanguages)
+        return checkLanguages();
     std::vector<Row> rows;
     if (!o.synthetic) {
         if (o.csv.isEmpty())
@@ -408,11 +502,12 @@ int main(int argc, char** argv) {
     }
     std::mt19937 rng(o.seed);
     std::uniform_real_distribution<double> share(0, 100);
-    QSet<QString> used;
+    QSet<QString> used, unknownCodes;
     long long v10 = 0;
     const QString dir = QDir(o.outDir).absolutePath() + u'/';
     for (long long i = 0; i < o.count; ++i) {
-        Book b = rows.empty() ? synthetic(rng) : fromRow(rows[size_t(i) % rows.size()], rng);
+        Book b = rows.empty() ? synthetic(rng)
+                              : fromRow(rows[size_t(i) % rows.size()], rng, unknownCodes);
         // Later rounds over the CSV are other copies of the same works.
         if (!rows.empty() && i >= (long long)rows.size())
             b.edition = QStringLiteral("Copy %1").arg(i / (long long)rows.size() + 1);
@@ -431,6 +526,12 @@ int main(int argc, char** argv) {
             return 1;
         }
         v10 += old;
+    }
+    if (!unknownCodes.isEmpty()) {
+        QStringList codes(unknownCodes.begin(), unknownCodes.end());
+        codes.sort();
+        std::fprintf(stderr, "gencorpus: no language written for the codes %s\n",
+                     qPrintable(codes.join(u", ")));
     }
     std::printf("gencorpus: %lld books (%lld in version 1.0) from %s in %s\n", o.count, v10,
                 rows.empty() ? "word lists" : qPrintable(o.csv), qPrintable(o.outDir));

@@ -296,8 +296,10 @@ TEST_F(BookFile, RecordFromFileTakesEveryFieldFromItsKey) {
     const TBookEditorValues v = everyField();
     for (const TBookKey& k : BookEditorKeys()) {
         SCOPED_TRACE(k.key.toStdString());
-        if (k.value)
+        // Braced: the macro holds an if-else of its own.
+        if (k.value) {
             EXPECT_EQ(r.*k.field, v.*k.value);
+        }
     }
     EXPECT_EQ(r.TranslationMark, "Translation");
 }
