@@ -14,13 +14,12 @@ QMimeType typeOfExtension(const QMimeDatabase& mime, const QString& extension) {
 
 } // namespace
 
-QString FileTypeByExtension(const QMimeDatabase& mime, const QString& extension) {
+QString FileTypeByExtension(const QString& extension, const QMimeType& named) {
     if (extension.isEmpty())
         return QFileDialog::tr("File");
-    const QMimeType type = typeOfExtension(mime, extension);
-    if (type.isDefault())
+    if (!named.isValid() || named.isDefault())
         return QFileDialog::tr("%1 File").arg(extension);
-    return type.comment().isEmpty() ? type.name() : type.comment();
+    return named.comment().isEmpty() ? named.name() : named.comment();
 }
 
 TNameTypedIconProvider::TExtensionLook
@@ -28,12 +27,13 @@ TNameTypedIconProvider::lookOf(const QString& extension) const {
     const QMutexLocker lock(&m_mutex);
     auto it = m_byExtension.constFind(extension);
     if (it == m_byExtension.constEnd()) {
-        TExtensionLook look;
-        look.type = FileTypeByExtension(m_mime, extension);
-        const QMimeType type =
+        const QMimeType named =
             extension.isEmpty() ? QMimeType() : typeOfExtension(m_mime, extension);
-        if (type.isValid() && !type.isDefault())
-            look.icon = QIcon::fromTheme(type.iconName(), QIcon::fromTheme(type.genericIconName()));
+        TExtensionLook look;
+        look.type = FileTypeByExtension(extension, named);
+        if (named.isValid() && !named.isDefault())
+            look.icon =
+                QIcon::fromTheme(named.iconName(), QIcon::fromTheme(named.genericIconName()));
         if (look.icon.isNull())
             look.icon = QFileIconProvider::icon(QAbstractFileIconProvider::File);
         it = m_byExtension.insert(extension, look);

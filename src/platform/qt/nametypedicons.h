@@ -5,6 +5,7 @@
 #include <QFileIconProvider>
 #include <QHash>
 #include <QMimeDatabase>
+#include <QMimeType>
 #include <QMutex>
 
 // The toolkit's own provider finds the type of a file whose extension it does not know
@@ -32,6 +33,7 @@ private:
 };
 
 // The type of a file with this extension (the part of its name after the last period, empty
-// for none) as the list shows it: what the MIME database calls files named so, else
-// "<extension> File", or "File" for a name without one.
-QString FileTypeByExtension(const QMimeDatabase& mime, const QString& extension);
+// for none) as the list shows it: what the MIME database calls files named so (`named`, its
+// match for a name of that extension alone), else "<extension> File", or "File" for a name
+// without one.
+QString FileTypeByExtension(const QString& extension, const QMimeType& named);
