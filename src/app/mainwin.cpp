@@ -163,8 +163,7 @@ void TmainFrm::OpenCommandLineBook() {
     LoadCatalogue();
     // The book of that very name, or else one whose name differs in letter case only; the
     // list shows names as FileNameForDisplay does.
-    const qsizetype i =
-        IndexOfListedName(ListedNames(FEntries), FileNameForDisplay(name.chopped(5)));
+    const qsizetype i = IndexOfListedName(ListedNames(FEntries), ListedNameOfFile(name));
     if (i >= 0) {
         SelectBook(int(i));
         lbBooksClick();
@@ -179,8 +178,8 @@ void TmainFrm::OpenCommandLineBook() {
 }
 
 bool TmainFrm::FormClose() {
-    if (!FBookFile.isEmpty())
-        SaveBookFile();
+    if (!WriteBackBeforeClosing())
+        return false;
     TStoredSettings s;
     s.Formatting = FSettings;
     s.Statusbar = !StatusBar->isHidden();
@@ -348,8 +347,7 @@ void TmainFrm::lbBooksClick() {
     // Names that differ in letter case are two books on this file system.
     if (SameFileName(p, FBookFile))
         return;
-    if (!FBookFile.isEmpty())
-        SaveBookFile();
+    WriteBackOpenBook();
     LoadBookFile(p);
 }
 

@@ -47,6 +47,9 @@ public:
     // --- State (fields of the window) ---
     QString FCatalogueDir;
     QString FBookFile;
+    // What the editor held when the open book was loaded or last written: a book counts as
+    // changed by what the user typed, not by whether writing it would succeed.
+    TBookEditorValues FLoadedValues;
     QStringList FReportLines;
     TBookRecord FRecord; // the current book record
     // The listed books in list order, parallel to the items of lbBooks.
@@ -156,6 +159,16 @@ public:
     // The selected row, or -1 when nothing is selected.
     int SelectedRow() const;
     void SaveBookFile();
+    // Writes the open book back, if one is open. When its file cannot be written and the
+    // user changed nothing, nothing is lost: the failure is passed over, so that a book that
+    // cannot be written never holds the user. A changed book's failure propagates.
+    void WriteBackOpenBook();
+    // Whether the editor's values differ from those the open book was loaded or written with.
+    bool BookChanged() const;
+    // Before closing: the open book written back; when a changed book cannot be written, the
+    // error is shown and the user is asked whether to close without it. False keeps the
+    // window open.
+    bool WriteBackBeforeClosing();
     void LoadBookFile(const QString& path);
     void BeginLoadBook();
     void EndLoadBook();

@@ -12,6 +12,8 @@
 #include "catalogue/diroptions.h"
 #include "formatting/liveviews.h"
 #include "platform/dialogs.h"
+#include "platform/errorguard.h"
+#include "platform/exceptions.h"
 #include "platform/filenames.h"
 #include "platform/fileops.h"
 #include "shared/tarviscocommon.h"
@@ -94,8 +96,34 @@ void TmainFrm::SetEditorValues(const TBookEditorValues& v) {
 }
 
 void TmainFrm::SaveBookFile() {
-    ::SaveBookFile(FBookFile, EditorValues(), QDateTime::currentDateTime(),
-                   TLastWrittenFormat::FromLocale(), ProgramVersionStr());
+    const TBookEditorValues v = EditorValues();
+    ::SaveBookFile(FBookFile, v, QDateTime::currentDateTime(), TLastWrittenFormat::FromLocale(),
+                   ProgramVersionStr());
+    FLoadedValues = v;
+}
+
+bool TmainFrm::BookChanged() const {
+    return EditorValues() != FLoadedValues;
+}
+
+void TmainFrm::WriteBackOpenBook() {
+    if (FBookFile.isEmpty())
+        return;
+    try {
+        SaveBookFile();
+    } catch (const Exception&) {
+        if (BookChanged())
+            throw;
+    }
+}
+
+bool TmainFrm::WriteBackBeforeClosing() {
+    if (RunGuarded(m_services.dialogs, [this] { WriteBackOpenBook(); }))
+        return true;
+    return m_services.dialogs.MessageBox(
+               windowTitle(),
+               UnwrittenChangesQuestion(ListedNameOfFile(ExtractFileName(FBookFile))),
+               TMsgIcon::Warning, TMsgButtons::YesNo) == TModalResult::Yes;
 }
 
 void TmainFrm::LoadBookFile(const QString& path) {
@@ -103,6 +131,8 @@ void TmainFrm::LoadBookFile(const QString& path) {
     const TBookEditorValues v = LoadBookFileValues(path, ProgramVersionStr());
     BeginLoadBook();
     SetEditorValues(v);
+    // As the controls hold them: an edit may take a value otherwise than it was read.
+    FLoadedValues = EditorValues();
     FBookFile = path;
     ShowBookEditor(true);
     EndLoadBook();

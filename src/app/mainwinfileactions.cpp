@@ -39,8 +39,7 @@ void TmainFrm::aRenameExecute() {
     if (row < 0)
         return;
     const TCatalogueEntry entry = FEntries[size_t(row)];
-    if (!FBookFile.isEmpty())
-        SaveBookFile();
+    WriteBackOpenBook();
     QString f;
     if (!askBookName(RenameCaption(), RenamePrompt(), entry.listedName, f))
         return;
@@ -54,7 +53,7 @@ void TmainFrm::aDuplicateExecute() {
     if (row < 0 || FBookFile.isEmpty())
         return;
     const TCatalogueEntry entry = FEntries[size_t(row)];
-    SaveBookFile();
+    WriteBackOpenBook();
     QString f;
     if (!askBookName(RenameCaption(), DuplicatePrompt(), entry.listedName, f))
         return;

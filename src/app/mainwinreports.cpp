@@ -15,8 +15,7 @@
 #include <QToolButton>
 
 void TmainFrm::GenerateReport() {
-    if (!FBookFile.isEmpty())
-        SaveBookFile();
+    WriteBackOpenBook();
     TReportSelection selection;
     selection.allItems = rbAllItems->isChecked();
     selection.selectedIndex = SelectedRow();

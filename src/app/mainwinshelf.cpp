@@ -35,8 +35,7 @@ private:
 } // namespace
 
 void TmainFrm::aCreateShelfExecute() {
-    if (!FBookFile.isEmpty())
-        SaveBookFile();
+    WriteBackOpenBook();
     FCatalogueDir = IncludeTrailingPathDelimiter(FCatalogueDir);
     TBusyShelfStatus busy(StatusBar);
     const QByteArray shelf = BuildShelfBytes(FCatalogueDir, ProgramVersionStr());

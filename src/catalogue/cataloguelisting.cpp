@@ -16,7 +16,7 @@ std::vector<TCatalogueEntry> ListCatalogueDirectory(const QString& dir) {
     for (QString& name : FindEntries(dir, QLatin1StringView(".book"))) {
         // The name keeps the entry's bytes, also those that are not UTF-8; the list shows
         // them decoded.
-        QString listed = FileNameForDisplay(name.first(name.size() - 5));
+        QString listed = ListedNameOfFile(name);
         entries.push_back({std::move(name), std::move(listed)});
     }
     return entries;
@@ -40,6 +40,10 @@ std::vector<TCatalogueEntry> ListCatalogue(const QString& dir) {
     std::vector<TCatalogueEntry> entries = ListCatalogueDirectory(dir);
     SortCatalogueEntries(entries);
     return entries;
+}
+
+QString ListedNameOfFile(const QString& fileName) {
+    return FileNameForDisplay(fileName.first(fileName.size() - 5));
 }
 
 QStringList ListedNames(const std::vector<TCatalogueEntry>& entries) {

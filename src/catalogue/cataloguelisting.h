@@ -31,6 +31,9 @@ void SortCatalogueEntries(std::vector<TCatalogueEntry>& entries);
 // The book list of a catalogue: the entries of ListCatalogueDirectory, sorted.
 std::vector<TCatalogueEntry> ListCatalogue(const QString& dir);
 
+// The listed name of a book file's name (which ends in ".book" in any letter case), as shown.
+QString ListedNameOfFile(const QString& fileName);
+
 QStringList ListedNames(const std::vector<TCatalogueEntry>& entries);
 
 // The file of a listed book: dir + the entry's file name.

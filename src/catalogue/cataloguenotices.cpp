@@ -47,3 +47,9 @@ QString SelectDirectoryTitle() {
 QString SelectDirectoryButton() {
     return QStringLiteral("Select");
 }
+
+QString UnwrittenChangesQuestion(const QString& listedName) {
+    return QStringLiteral(
+               "The changes to \"%1\" could not be written.\r\nClose anyway and lose them?")
+        .arg(listedName);
+}

@@ -1,5 +1,5 @@
-// The catalogue's two notices, in both forms: the task dialog and the plain message box
-// that stands in for it where task dialogs are not used.
+// The catalogue's notices, in both forms: the task dialog and the plain message box
+// that stands in for it where task dialogs are not used, and the question on closing.
 #pragma once
 
 #include "platform/dialogs.h"
@@ -22,3 +22,7 @@ QString MissingDirectoryText();
 // The folder dialog's title and its OK button.
 QString SelectDirectoryTitle();
 QString SelectDirectoryButton();
+
+// On closing, when the changes to the open book could not be written: whether to close
+// anyway (a message box with the main window's caption, the warning icon, Yes and No).
+QString UnwrittenChangesQuestion(const QString& listedName);

@@ -168,11 +168,12 @@ void TestMainWinEditing::writeBackFailureKeepsTheOpenBook() {
     fx.writeBook(QStringLiteral("B"), "Bo", "Beta");
     auto w = fx.make();
     TWindowFixture::select(*w, QStringLiteral("A"));
+    w->eTitle->setText(QStringLiteral("Alpha edited")); // a changed book is never dropped
     QVERIFY(QDir(fx.catalogue).removeRecursively());
     TWindowFixture::select(*w, QStringLiteral("B"));
     QCOMPARE(fx.errors().size(), 1);
     QCOMPARE(w->FBookFile, fx.path(QStringLiteral("A.book")));
-    QCOMPARE(w->eTitle->text(), QStringLiteral("Alpha"));
+    QCOMPARE(w->eTitle->text(), QStringLiteral("Alpha edited"));
 
     // Clicking the selected book again tries again; once the folder is back it opens.
     TWindowFixture::show(*w);

@@ -3,6 +3,7 @@
 #include "mainwinfixture.h"
 #include "testutil.h"
 
+#include "app/registrysettings.h"
 #include "platform/filenames.h"
 
 #include <QComboBox>
@@ -32,6 +33,9 @@ private slots:
     void deleteFailure_data();
     void deleteFailure();
     void writeBackOfAReadOnlyBook();
+    void unchangedBookThatCannotBeWrittenHoldsNothing_data();
+    void unchangedBookThatCannotBeWrittenHoldsNothing();
+    void changedBookThatCannotBeWrittenIsKept();
     void createShelf();
     void createShelfAsksAboutTheTargetName();
     void createShelfOnAFullDiskKeepsTheOldShelf();
@@ -297,6 +301,100 @@ void TestMainWinFileActions::writeBackOfAReadOnlyBook() {
     QCOMPARE(fx.errors(), QStringList{QStringLiteral("Permission denied: ") + locked});
     QCOMPARE(fx.readFile(QStringLiteral("Locked.book")), before);
     QCOMPARE(QFileInfo(locked).permissions(), permissions);
+}
+
+// A book the user has not changed (nothing typed, or typed and typed back) loses nothing when
+// its file cannot be written: the failure is passed over, and every command goes on.
+void TestMainWinFileActions::unchangedBookThatCannotBeWrittenHoldsNothing_data() {
+    QTest::addColumn<bool>("folderGone");
+    QTest::addColumn<bool>("typedBack");
+    QTest::newRow("read-only") << false << false;
+    QTest::newRow("read-only, typed and typed back") << false << true;
+    QTest::newRow("folder gone") << true << false;
+}
+
+void TestMainWinFileActions::unchangedBookThatCannotBeWrittenHoldsNothing() {
+    QFETCH(bool, folderGone);
+    QFETCH(bool, typedBack);
+    TWindowFixture fx;
+    fx.writeBook(QStringLiteral("Locked"), "l", "Kept");
+    fx.writeBook(QStringLiteral("Other"), "o", "Opened");
+    const QString locked = fx.path(QStringLiteral("Locked.book"));
+    const QByteArray before = fx.readFile(QStringLiteral("Locked.book"));
+    QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ReadGroup));
+    auto w = fx.make();
+    TWindowFixture::show(*w);
+    TWindowFixture::select(*w, QStringLiteral("Locked"));
+    if (typedBack) {
+        w->eTitle->setText(QStringLiteral("Kept, then not"));
+        w->eTitle->setText(QStringLiteral("Kept"));
+    }
+    if (folderGone) {
+        QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner));
+        QVERIFY(QDir(fx.catalogue).removeRecursively());
+    }
+
+    w->eFormat->setEditText(QStringLiteral("%T"));
+    w->eBeforeItem->clear();
+    w->eAfterItem->clear();
+    QVERIFY(w->aGenClipbrd->Execute()); // the report goes on
+    QCOMPARE(fx.errors(), QStringList());
+    if (!folderGone) {
+        QCOMPARE(fx.clipboard.text, QStringLiteral("<ul>\r\nKept\r\nOpened\r\n</ul>\r\n"));
+
+        TWindowFixture::select(*w, QStringLiteral("Other")); // the other book opens
+        QCOMPARE(fx.errors(), QStringList());
+        QCOMPARE(w->FBookFile, fx.path(QStringLiteral("Other.book")));
+        QCOMPARE(w->eTitle->text(), QStringLiteral("Opened"));
+        TWindowFixture::select(*w, QStringLiteral("Locked"));
+    }
+
+    QVERIFY(w->close()); // closing closes, with the settings written as always
+    QCOMPARE(fx.dialogs.shown.size(), std::size_t(0)); // no box at any step
+    QVERIFY(fx.store->KeyExists(RegistryKeys::Settings));
+    if (!folderGone)
+        QCOMPARE(fx.readFile(QStringLiteral("Locked.book")), before);
+}
+
+// A changed book keeps its protection: the error is shown and the editor keeps the edits;
+// closing then asks whether to close without them.
+void TestMainWinFileActions::changedBookThatCannotBeWrittenIsKept() {
+    TWindowFixture fx;
+    fx.writeBook(QStringLiteral("Locked"), "l", "Kept");
+    fx.writeBook(QStringLiteral("Other"), "o", "Opened");
+    const QString locked = fx.path(QStringLiteral("Locked.book"));
+    const QByteArray before = fx.readFile(QStringLiteral("Locked.book"));
+    QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ReadGroup));
+    const QStringList denied{QStringLiteral("Permission denied: ") + locked};
+    auto w = fx.make();
+    TWindowFixture::show(*w);
+    TWindowFixture::select(*w, QStringLiteral("Locked"));
+    w->eTitle->setText(QStringLiteral("typed"));
+
+    TWindowFixture::select(*w, QStringLiteral("Other"));
+    QCOMPARE(fx.errors(), denied);
+    QCOMPARE(w->FBookFile, locked);
+    QCOMPARE(w->eTitle->text(), QStringLiteral("typed"));
+
+    fx.dialogs.shown.clear();
+    fx.dialogs.messageAnswers.push_back(TModalResult::No);
+    QVERIFY(!w->close());
+    QCOMPARE(fx.errors(), denied);
+    const auto& question = fx.dialogs.shown.back();
+    QCOMPARE(question.kind, QStringLiteral("message"));
+    QCOMPARE(question.caption, QStringLiteral("Tarvisco Folianto"));
+    QCOMPARE(question.text, QStringLiteral("The changes to \"Locked\" could not be written.\r\n"
+                                           "Close anyway and lose them?"));
+    QCOMPARE(question.icon, TMsgIcon::Warning);
+    QCOMPARE(question.buttons, TMsgButtons::YesNo);
+    QVERIFY(w->isVisible());
+    QCOMPARE(w->eTitle->text(), QStringLiteral("typed"));
+    QVERIFY(!fx.store->KeyExists(RegistryKeys::Settings)); // nothing stored while it stays open
+
+    fx.dialogs.messageAnswers.push_back(TModalResult::Yes);
+    QVERIFY(w->close());
+    QVERIFY(fx.store->KeyExists(RegistryKeys::Settings));
+    QCOMPARE(fx.readFile(QStringLiteral("Locked.book")), before);
 }
 
 void TestMainWinFileActions::createShelf() {

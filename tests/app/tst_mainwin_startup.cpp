@@ -363,7 +363,9 @@ void TestMainWinStartup::closingFailureKeepsTheWindowOpen() {
     auto w = fx.make();
     TWindowFixture::show(*w);
     TWindowFixture::select(*w, QStringLiteral("Open"));
-    QVERIFY(QDir(fx.catalogue).removeRecursively()); // the write-back cannot succeed
+    w->eTitle->setText(QStringLiteral("Changed"));
+    QVERIFY(QDir(fx.catalogue).removeRecursively());       // the write-back cannot succeed
+    fx.dialogs.messageAnswers.push_back(TModalResult::No); // not closed without the changes
     w->aExit->trigger();
     QCOMPARE(fx.errors().size(), 1);
     QVERIFY(w->isVisible());
