@@ -5,9 +5,32 @@
 #include "formatting/formatreference.h"
 #include "platform/fileops.h"
 
-QString ReplaceID(const QString& text, const TBookRecord& book) {
+QString IDForReport(const QString& id, bool escapeHTML) {
+    if (!escapeHTML)
+        return id;
+    QString out;
+    out.reserve(id.size());
+    for (const QChar ch : id) {
+        switch (ch.unicode()) {
+        case u'"':
+            out += QLatin1String("&quot;");
+            break;
+        case u'<':
+            out += QLatin1String("&lt;");
+            break;
+        case u'>':
+            out += QLatin1String("&gt;");
+            break;
+        default:
+            out += ch;
+        }
+    }
+    return out;
+}
+
+QString ReplaceID(const QString& text, const TBookRecord& book, bool escapeHTML) {
     QString r = text;
-    r.replace(QLatin1String("%ID"), book.ID, Qt::CaseSensitive);
+    r.replace(QLatin1String("%ID"), IDForReport(book.ID, escapeHTML), Qt::CaseSensitive);
     return r;
 }
 
@@ -19,7 +42,7 @@ void GenerateReport(const QStringList& listedNames, const TReportSelection& sele
         if (!selection.allItems && i != selection.selectedIndex)
             continue;
         const TBookRecord book = source(i, listedNames[i]);
-        QString line = ReplaceID(texts.beforeItem, book);
+        QString line = ReplaceID(texts.beforeItem, book, ctx.settings.EscapeHTML);
         line += FormatReference(texts.format, false, book, ctx);
         line += texts.afterItem;
         lines.append(line);

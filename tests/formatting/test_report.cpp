@@ -94,7 +94,38 @@ TEST(Report, IdGoesIntoTheBeforeItemTextOnly) {
 
     TBookRecord book;
     book.ID = QStringLiteral("b%ID");
-    EXPECT_QSTREQ(ReplaceID(QStringLiteral("%ID%ID%%IDD"), book), QStringLiteral("b%IDb%ID%b%IDD"));
+    EXPECT_QSTREQ(ReplaceID(QStringLiteral("%ID%ID%%IDD"), book, true),
+                  QStringLiteral("b%IDb%ID%b%IDD"));
+}
+
+// A name made outside the program may hold what ends an attribute; with escaping on it
+// cannot put markup into the report, and every other name comes out as it is.
+TEST(Report, IDInTheBeforeItemTextIsEscapedAsHtml) {
+    struct Case {
+        const char* name;
+        bool escape;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"a\"><b>x", true, "<li id=\"a&quot;&gt;&lt;b&gt;x\">T</li>"},
+        {"a\"><b>x", false, "<li id=\"a\"><b>x\">T</li>"},
+        {"Tom & Jerry's", true, "<li id=\"Tom & Jerry's\">T</li>"},
+        {"&quot;", true, "<li id=\"&quot;\">T</li>"},
+    };
+    for (const Case& c : cases) {
+        FakeCatalogue cat;
+        cat.add(c.name, "T");
+        TReportTexts texts = titleReport();
+        texts.beforeItem = QStringLiteral("<li id=\"%ID\">");
+        texts.afterItem = QStringLiteral("</li>");
+        texts.beforeReport.clear();
+        texts.afterReport.clear();
+        RenderContext ctx;
+        ctx.settings.EscapeHTML = c.escape;
+        QStringList lines;
+        GenerateReport({QString::fromUtf8(c.name)}, {}, texts, ctx, cat.source(), lines);
+        EXPECT_EQ(lines, QStringList{QString::fromUtf8(c.line)}) << c.name << " " << c.escape;
+    }
 }
 
 TEST(Report, AFailedReportKeepsTheLinesGathered) {
