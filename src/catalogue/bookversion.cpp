@@ -89,7 +89,7 @@ bool UpgradeBookFile(const QString& path, const QString& programVersion) {
         QString text;
         for (const QString& l : std::as_const(lines))
             text += l + QStringLiteral("\r\n");
-        SaveBytesAtomically(path, QByteArray(kUtf8Bom, 3) + text.toUtf8());
+        SaveBytesAtomically(path, QByteArray(kUtf8Bom, 3) + EncodeUtf8(text));
         return true;
     }
     return false;

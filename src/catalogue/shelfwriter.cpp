@@ -32,7 +32,7 @@ bool isOwnShelfForm(QByteArrayView text) {
 }
 
 void appendLine(QByteArray& out, const QString& line) {
-    out += line.toUtf8();
+    out += EncodeUtf8(line);
     out += "\r\n";
 }
 
@@ -58,7 +58,7 @@ void appendBookLines(QByteArray& out, QByteArrayView bytes) {
         if (QByteArrayView(clean).isValidUtf8())
             out += clean;
         else
-            out += DecodeUtf8Lenient(clean).toUtf8();
+            out += EncodeUtf8(DecodeUtf8Lenient(clean));
         out += "\r\n";
         pos = end + 1;
     }

@@ -4,6 +4,7 @@
 #include "catalogue/bookfile.h"
 #include "formatting/formatreference.h"
 #include "platform/fileops.h"
+#include "platform/textcodec.h"
 
 QString IDForReport(const QString& id, bool escapeHTML) {
     if (!escapeHTML)
@@ -80,7 +81,7 @@ QString ReportClipboardText(const QStringList& lines) {
 QByteArray ReportFileBytes(const QStringList& lines) {
     QByteArray bytes("\xEF\xBB\xBF");
     for (const QString& line : lines) {
-        bytes += line.toUtf8();
+        bytes += EncodeUtf8(line);
         bytes += "\r\n";
     }
     return bytes;

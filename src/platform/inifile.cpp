@@ -147,7 +147,7 @@ QByteArray TMemIniFile::ToBytes() const {
             text += l.text + QStringLiteral("\r\n");
         text += QStringLiteral("\r\n");
     }
-    return QByteArray(kUtf8Bom, 3) + text.toUtf8();
+    return QByteArray(kUtf8Bom, 3) + EncodeUtf8(text);
 }
 
 void TMemIniFile::UpdateFile() const {

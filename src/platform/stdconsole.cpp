@@ -26,7 +26,7 @@ void writeOut(const QByteArray& bytes) {
 // A name's bytes that are not UTF-8 show as Folianto lists them (FileNameForDisplay), so that
 // a path the console shows can be typed back, and leads to its entry (PathFromDisplay).
 QByteArray shownBytes(const QString& text) {
-    return FileNameForDisplay(text).toUtf8();
+    return EncodeUtf8(FileNameForDisplay(text));
 }
 
 } // namespace

@@ -11,6 +11,11 @@ QString DecodeUtf8Lenient(QByteArrayView bytes);
 // Decodes UTF-8 strictly: false (and out untouched) when any sequence is ill-formed.
 bool DecodeUtf8Strict(QByteArrayView bytes, QString& out);
 
+// Encodes text as UTF-8, as every file and the console receive it. Half a surrogate pair
+// becomes U+FFFD (EF BF BD), as the platform's own encoder writes it; the toolkit's would
+// write "?", which cannot be told from a real question mark.
+QByteArray EncodeUtf8(QStringView text);
+
 // Decodes UTF-8 losslessly: each byte that is not part of a well-formed sequence becomes the
 // lone code unit U+DC00 plus the byte (U+DC80 to U+DCFF), which no well-formed text holds.
 QString DecodeUtf8Escaped(QByteArrayView bytes);

@@ -6,6 +6,7 @@
 #include "platform/filebytes.h"
 #include "platform/filenames.h"
 #include "platform/format.h"
+#include "platform/textcodec.h"
 #include "platform/versionrecord.h"
 
 #include <QCoreApplication>
@@ -99,7 +100,7 @@ QString URLEncode(const QString& text) {
 bool SaveStringArrayUTF8(const StringArray& lines, const QString& fileName) {
     QByteArray bytes;
     for (const QString& line : lines) {
-        bytes += line.toUtf8();
+        bytes += EncodeUtf8(line);
         bytes += "\r\n";
     }
     // Kestrune writes a book per file, thousands in one run: waiting for the disk after

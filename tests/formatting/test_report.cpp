@@ -172,6 +172,10 @@ TEST(Report, ClipboardTextAndFileBytes) {
         {{QString::fromUtf16(u"\u00e5 \U0001F600")},
          u"\u00e5 \U0001F600\r\n",
          QByteArray("\xEF\xBB\xBF\xC3\xA5 \xF0\x9F\x98\x80\r\n")},
+        // A format's %xD800 gives half a surrogate pair.
+        {{QString(QChar(0xD800)) + u'?'},
+         u"\xD800?\r\n",
+         QByteArray("\xEF\xBB\xBF\xEF\xBF\xBD?\r\n")},
     };
     for (const DeliveryCase& c : cases) {
         SCOPED_TRACE(c.lines.join(u'|').toStdString());

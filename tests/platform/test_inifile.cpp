@@ -91,12 +91,12 @@ TEST(IniRead, BooleansReadAsStrictIntegers) {
 TEST(IniWrite, ExactBytesOfAFreshFile) {
     TMemIniFile f;
     f.WriteString("File information", "Created by", "Tarvisco Folianto");
-    f.WriteString("Cataloguing", "Author", "");
+    f.WriteString("Cataloguing", "Author", QStringLiteral("?") + QChar(0xDC00)); // half a pair
     f.WriteString("Cataloguing", "Title", QString::fromUtf16(u"\u00C5r"));
     f.WriteBool("Language", "Translation", true);
     f.WriteBool("Language", "Other", false);
     EXPECT_EQ(f.ToBytes(), kBom + "[File information]\r\nCreated by=Tarvisco Folianto\r\n\r\n"
-                                  "[Cataloguing]\r\nAuthor=\r\nTitle=\xC3\x85r\r\n\r\n"
+                                  "[Cataloguing]\r\nAuthor=?\xEF\xBF\xBD\r\nTitle=\xC3\x85r\r\n\r\n"
                                   "[Language]\r\nTranslation=1\r\nOther=0\r\n\r\n");
     EXPECT_EQ(TMemIniFile().ToBytes(), kBom);
 }

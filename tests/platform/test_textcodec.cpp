@@ -52,6 +52,30 @@ TEST(TextCodec, Utf8Table) {
     }
 }
 
+// Half a surrogate pair is U+FFFD in UTF-8, never a "?" that reads as a real question mark.
+TEST(TextCodec, EncodeUtf8WritesHalfAPairAsTheReplacementCharacter) {
+    const struct {
+        std::u16string text;
+        QByteArray bytes;
+    } cases[] = {
+        {u"", ""},
+        {u"a?\u00e9\U0001F600", "a?\xC3\xA9\xF0\x9F\x98\x80"},
+        {{u'a', 0xD800, u'b'},
+         "a\xEF\xBF\xBD"
+         "b"},
+        {{0xDC00}, "\xEF\xBF\xBD"},
+        {{0xD83D}, "\xEF\xBF\xBD"},
+        {{0xDE00, 0xD83D}, "\xEF\xBF\xBD\xEF\xBF\xBD"}, // the wrong way round
+        {{0xD83D, 0xD83D, 0xDE00}, "\xEF\xBF\xBD\xF0\x9F\x98\x80"},
+        {{0xD83D, 0xDE00, 0xDE00}, "\xF0\x9F\x98\x80\xEF\xBF\xBD"},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf16(c.text.data(), qsizetype(c.text.size()));
+        SCOPED_TRACE(c.bytes.toHex().toStdString());
+        EXPECT_EQ(EncodeUtf8(text), c.bytes);
+    }
+}
+
 TEST(TextCodec, AnsiIsWindows1252) {
     QByteArray all(256, Qt::Uninitialized);
     for (int i = 0; i < 256; ++i)

@@ -34,6 +34,7 @@ TEST_F(FileRoutines, SaveStringArrayUTF8WritesExactBytes) {
          {QString(QChar(0xFEFF)) + "[File information]"},
          "\xEF\xBB\xBF[File information]\r\n"},
         {"line ends inside", {"x\ny", "p\r\nq"}, "x\ny\r\np\r\nq\r\n"},
+        {"half a surrogate pair", {QStringLiteral("a") + QChar(0xD800)}, "a\xEF\xBF\xBD\r\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
