@@ -11,7 +11,8 @@
 
 namespace {
 
-void appendEscaped(QString& out, const QString& text, bool escape, bool quotes) {
+void appendEscaped(QString& out, const QString& text, bool escape, bool quotes,
+                   bool ampersands = true) {
     if (!escape) {
         out += text;
         return;
@@ -19,7 +20,11 @@ void appendEscaped(QString& out, const QString& text, bool escape, bool quotes) 
     for (const QChar ch : text) {
         switch (ch.unicode()) {
         case u'&':
-            out += QLatin1String("&amp;");
+            if (ampersands) {
+                out += QLatin1String("&amp;");
+                break;
+            }
+            out += ch;
             break;
         case u'<':
             out += QLatin1String("&lt;");
@@ -121,6 +126,13 @@ QString microdataField(const QString& v, QChar letter, const TBookRecord& book,
 }
 
 } // namespace
+
+QString EscapeHTMLBookName(const QString& name, bool escapeHTML) {
+    QString out;
+    out.reserve(name.size());
+    appendEscaped(out, name, escapeHTML, true, false);
+    return out;
+}
 
 QString EscapeHTMLText(const QString& text, const RenderContext& ctx) {
     if (!ctx.settings.EscapeHTML || !needsEscape(text, false))

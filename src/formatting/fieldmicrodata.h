@@ -21,6 +21,11 @@ QString EscapeHTMLText(const QString& text, const RenderContext& ctx);
 // replaced when EscapeHTML is on, so that a tag in parentheses cannot break the element.
 QString EscapeHTMLAttribute(const QString& value, const RenderContext& ctx);
 
+// A book's name where a report puts it into markup (%ID): '"', '<' and '>' replaced when
+// EscapeHTML is on, so that a name made outside the program (a"><b>x.book) cannot end an
+// attribute; "&" and "'" stay, so that every name the other systems allow comes out as it is.
+QString EscapeHTMLBookName(const QString& name, bool escapeHTML);
+
 // Empty, or " lang=" and the quoted tag of the book's language when the title-language
 // switch is on and that language resolves to a tag other than the default language's.
 QString LangAttribute(const QString& bookLanguage, const RenderContext& ctx);

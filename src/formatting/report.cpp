@@ -2,36 +2,16 @@
 #include "report.h"
 
 #include "catalogue/bookfile.h"
+#include "formatting/fieldmicrodata.h"
 #include "formatting/formatreference.h"
 #include "platform/fileops.h"
 #include "platform/textcodec.h"
 
-QString IDForReport(const QString& id, bool escapeHTML) {
-    if (!escapeHTML)
-        return id;
-    QString out;
-    out.reserve(id.size());
-    for (const QChar ch : id) {
-        switch (ch.unicode()) {
-        case u'"':
-            out += QLatin1String("&quot;");
-            break;
-        case u'<':
-            out += QLatin1String("&lt;");
-            break;
-        case u'>':
-            out += QLatin1String("&gt;");
-            break;
-        default:
-            out += ch;
-        }
-    }
-    return out;
-}
-
 QString ReplaceID(const QString& text, const TBookRecord& book, bool escapeHTML) {
+    if (!text.contains(QLatin1String("%ID")))
+        return text;
     QString r = text;
-    r.replace(QLatin1String("%ID"), IDForReport(book.ID, escapeHTML), Qt::CaseSensitive);
+    r.replace(QLatin1String("%ID"), EscapeHTMLBookName(book.ID, escapeHTML), Qt::CaseSensitive);
     return r;
 }
 

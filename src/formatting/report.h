@@ -37,14 +37,8 @@ using BookRecordSource = std::function<TBookRecord(qsizetype index, const QStrin
 BookRecordSource CatalogueBookSource(const QString& catalogueDir,
                                      const std::vector<TCatalogueEntry>& entries);
 
-// The record's ID as it stands in place of "%ID": with HTML escaping on, its '"', '<' and
-// '>' become entities, so that a name made outside the program (a"><b>x.book) cannot leave
-// an attribute such as id="%ID"; no name the other systems allow holds these, so every such
-// name ("&" and "'" too) comes out as it is.
-QString IDForReport(const QString& id, bool escapeHTML);
-
-// The text with every "%ID" (these capitals only) replaced by the record's ID, as
-// IDForReport gives it.
+// The text with every "%ID" (these capitals only) replaced by the record's ID, escaped as
+// EscapeHTMLBookName does.
 QString ReplaceID(const QString& text, const TBookRecord& book, bool escapeHTML);
 
 // Empties lines, then appends the line of every book taken, in list order, and last the
