@@ -17,6 +17,23 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+namespace {
+
+// Two books, "Locked" (title "Kept") without write permission, and "Other" (title "Opened").
+struct TLockedBookFixture : TWindowFixture {
+    QString locked = path(QStringLiteral("Locked.book"));
+    QByteArray before;
+    TLockedBookFixture() {
+        writeBook(QStringLiteral("Locked"), "l", "Kept");
+        writeBook(QStringLiteral("Other"), "o", "Opened");
+        before = readFile(QStringLiteral("Locked.book"));
+        if (!QFile::setPermissions(locked, QFile::ReadOwner | QFile::ReadGroup))
+            qFatal("cannot take the write permission");
+    }
+};
+
+} // namespace
+
 class TestMainWinFileActions : public QObject {
     Q_OBJECT
 private slots:
@@ -287,19 +304,15 @@ void TestMainWinFileActions::deleteFailure() {
 }
 
 void TestMainWinFileActions::writeBackOfAReadOnlyBook() {
-    TWindowFixture fx;
-    fx.writeBook(QStringLiteral("Locked"), "l", "l");
-    fx.writeBook(QStringLiteral("Other"), "o", "o");
-    const QString locked = fx.path(QStringLiteral("Locked.book"));
-    const QByteArray before = fx.readFile(QStringLiteral("Locked.book"));
-    QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ReadGroup));
+    TLockedBookFixture fx;
+    const QString& locked = fx.locked;
     const QFile::Permissions permissions = QFileInfo(locked).permissions();
     auto w = fx.make();
     TWindowFixture::select(*w, QStringLiteral("Locked"));
     w->eTitle->setText(QStringLiteral("edited"));
     TWindowFixture::select(*w, QStringLiteral("Other"));
     QCOMPARE(fx.errors(), QStringList{QStringLiteral("Permission denied: ") + locked});
-    QCOMPARE(fx.readFile(QStringLiteral("Locked.book")), before);
+    QCOMPARE(fx.readFile(QStringLiteral("Locked.book")), fx.before);
     QCOMPARE(QFileInfo(locked).permissions(), permissions);
 }
 
@@ -316,12 +329,8 @@ void TestMainWinFileActions::unchangedBookThatCannotBeWrittenHoldsNothing_data()
 void TestMainWinFileActions::unchangedBookThatCannotBeWrittenHoldsNothing() {
     QFETCH(bool, folderGone);
     QFETCH(bool, typedBack);
-    TWindowFixture fx;
-    fx.writeBook(QStringLiteral("Locked"), "l", "Kept");
-    fx.writeBook(QStringLiteral("Other"), "o", "Opened");
-    const QString locked = fx.path(QStringLiteral("Locked.book"));
-    const QByteArray before = fx.readFile(QStringLiteral("Locked.book"));
-    QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ReadGroup));
+    TLockedBookFixture fx;
+    const QString& locked = fx.locked;
     auto w = fx.make();
     TWindowFixture::show(*w);
     TWindowFixture::select(*w, QStringLiteral("Locked"));
@@ -353,18 +362,14 @@ void TestMainWinFileActions::unchangedBookThatCannotBeWrittenHoldsNothing() {
     QCOMPARE(fx.dialogs.shown.size(), std::size_t(0)); // no box at any step
     QVERIFY(fx.store->KeyExists(RegistryKeys::Settings));
     if (!folderGone)
-        QCOMPARE(fx.readFile(QStringLiteral("Locked.book")), before);
+        QCOMPARE(fx.readFile(QStringLiteral("Locked.book")), fx.before);
 }
 
 // A changed book keeps its protection: the error is shown and the editor keeps the edits;
 // closing then asks whether to close without them.
 void TestMainWinFileActions::changedBookThatCannotBeWrittenIsKept() {
-    TWindowFixture fx;
-    fx.writeBook(QStringLiteral("Locked"), "l", "Kept");
-    fx.writeBook(QStringLiteral("Other"), "o", "Opened");
-    const QString locked = fx.path(QStringLiteral("Locked.book"));
-    const QByteArray before = fx.readFile(QStringLiteral("Locked.book"));
-    QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ReadGroup));
+    TLockedBookFixture fx;
+    const QString& locked = fx.locked;
     const QStringList denied{QStringLiteral("Permission denied: ") + locked};
     auto w = fx.make();
     TWindowFixture::show(*w);
@@ -394,7 +399,7 @@ void TestMainWinFileActions::changedBookThatCannotBeWrittenIsKept() {
     fx.dialogs.messageAnswers.push_back(TModalResult::Yes);
     QVERIFY(w->close());
     QVERIFY(fx.store->KeyExists(RegistryKeys::Settings));
-    QCOMPARE(fx.readFile(QStringLiteral("Locked.book")), before);
+    QCOMPARE(fx.readFile(QStringLiteral("Locked.book")), fx.before);
 }
 
 void TestMainWinFileActions::createShelf() {
