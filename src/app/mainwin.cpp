@@ -9,6 +9,7 @@
 #include "app/namedmutex.h"
 #include "app/outputwin.h"
 #include "app/registrysettings.h"
+#include "app/windowfit.h"
 #include "catalogue/fileactions.h"
 #include "platform/dialogs.h"
 #include "platform/errorguard.h"
@@ -31,6 +32,8 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTabWidget>
@@ -47,7 +50,7 @@ TmainFrm::TmainFrm(TMainServices services, QWidget* parent)
     buildLayout();
     buildActions();
     buildMenus();
-    setFixedSize(ClientWidth, MainMenu1->sizeHint().height() + ClientHeight);
+    setFixedSize(DesignSize(true));
     ShowBookEditor(false);
 
     qApp->installEventFilter(this);
@@ -211,8 +214,7 @@ void TmainFrm::showEvent(QShowEvent* e) {
     if (m_shown)
         return;
     m_shown = true;
-    if (QScreen* sc = screen()) // centred on the screen
-        move(sc->availableGeometry().center() - frameGeometry().center() + pos());
+    PlaceOnScreen(true); // centred on the screen
     guarded([this] { FormShow(); });
 }
 
@@ -409,4 +411,28 @@ void TmainFrm::SetMemoLines(QPlainTextEdit* memo, const QStringList& lines) {
 
 int TmainFrm::StatusBarHeight() const {
     return StatusBar->sizeHint().height();
+}
+
+QSize TmainFrm::DesignSize(bool withStatusBar) const {
+    return QSize(ClientWidth, MainMenu1->sizeHint().height() + ClientHeight -
+                                  (withStatusBar ? 0 : StatusBarHeight()));
+}
+
+void TmainFrm::PlaceOnScreen(bool first) {
+    const QSize design = DesignSize(!StatusBar->isHidden());
+    QScreen* sc = screen();
+    if (!isVisible() || !sc) {
+        setFixedSize(design);
+        return;
+    }
+    // The frame's title bar and borders as the window system has them now.
+    const QSize frame = frameGeometry().size() - size();
+    const QSize scrollBars(ClientArea->verticalScrollBar()->sizeHint().width(),
+                           ClientArea->horizontalScrollBar()->sizeHint().height());
+    const TWindowFit fit =
+        FitWindowToArea(design + frame, sc->availableGeometry(), scrollBars,
+                        first ? std::nullopt : std::optional<QPoint>(frameGeometry().topLeft()));
+    setFixedSize(fit.frame.size() - frame);
+    if (first || fit.frame.topLeft() != frameGeometry().topLeft())
+        move(fit.frame.topLeft());
 }

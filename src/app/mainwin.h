@@ -26,6 +26,7 @@ class QListWidget;
 class QMenu;
 class QPlainTextEdit;
 class QRadioButton;
+class QScrollArea;
 class QTabWidget;
 class QTextEdit;
 class QToolButton;
@@ -69,6 +70,9 @@ public:
     QAction* eDirButton = nullptr; // the folder button on the right of eDir
     QListWidget* lbBooks = nullptr;
     QTabWidget* MainPageControl = nullptr;
+    // Holds everything between the menu bar and the status bar; it scrolls only where the
+    // screen is too small for the designed window.
+    QScrollArea* ClientArea = nullptr;
     QWidget *TabSheet1 = nullptr, *TabSheet2 = nullptr, *TabSheet3 = nullptr;
     QStatusBar* StatusBar = nullptr;
     QLabel *StatusPanel0 = nullptr, *StatusPanel1 = nullptr;
@@ -219,6 +223,12 @@ public:
     static void SetMemoLines(QPlainTextEdit* memo, const QStringList& lines);
     // The status bar's height, by which the window grows and shrinks with it.
     int StatusBarHeight() const;
+    // The designed window size (without its frame), with or without the status bar.
+    QSize DesignSize(bool withStatusBar) const;
+    // Gives the shown window its size and place on its screen's available area: the designed
+    // size where it fits, else the area's room with the content scrolling. The first placing
+    // centres the window; later ones (the status bar toggled) keep it where it is if it fits.
+    void PlaceOnScreen(bool first);
 
     TMainServices& Services() { return m_services; }
 

@@ -41,14 +41,10 @@ void TmainFrm::aExitExecute() {
 }
 
 void TmainFrm::aStatusExecute() {
-    const int h = StatusBarHeight();
-    if (StatusBar->isHidden()) {
-        StatusBar->show();
-        setFixedHeight(height() + h);
-    } else {
-        StatusBar->hide();
-        setFixedHeight(height() - h);
-    }
+    // The window grows and shrinks by the bar's height where the screen has room for that;
+    // else the window keeps the room it has and the content above the bar scrolls.
+    StatusBar->setHidden(!StatusBar->isHidden());
+    PlaceOnScreen(false);
 }
 
 void TmainFrm::aStatusUpdate() {

@@ -6,6 +6,7 @@
 #include "app/fullrichedit.h"
 #include "app/linklabel.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -19,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
@@ -92,7 +94,21 @@ void TmainFrm::buildLayout() {
     MainPageControl->addTab(TabSheet3, QStringLiteral("Database Links"));
     MainPageControl->setCurrentIndex(0);
     h->addWidget(MainPageControl, 1);
-    setCentralWidget(central);
+    // On a screen too small for the designed window the content keeps its designed size and
+    // scrolls; elsewhere the area shows it whole, just as without it.
+    ClientArea = named(new QScrollArea(this), "ClientArea");
+    ClientArea->setFrameShape(QFrame::NoFrame);
+    ClientArea->setFocusPolicy(Qt::NoFocus);
+    ClientArea->setWidgetResizable(true);
+    ClientArea->setWidget(central);
+    setCentralWidget(ClientArea);
+    // A control reached from the keyboard (an access key, Tab) is scrolled into view; one
+    // clicked is in view already.
+    connect(qApp, &QApplication::focusChanged, ClientArea, [this](QWidget*, QWidget* now) {
+        if (now && QApplication::mouseButtons() == Qt::NoButton &&
+            ClientArea->widget()->isAncestorOf(now))
+            ClientArea->ensureWidgetVisible(now);
+    });
 
     StatusBar = named(new QStatusBar(this), "StatusBar");
     StatusBar->setSizeGripEnabled(false);
@@ -103,6 +119,8 @@ void TmainFrm::buildLayout() {
     StatusBar->addWidget(StatusPanel0);
     StatusBar->addWidget(StatusPanel1, 1);
     setStatusBar(StatusBar);
+    // The designed area between the menu bar and the status bar, the least the content gets.
+    central->setMinimumSize(ClientWidth, ClientHeight - StatusBarHeight());
 }
 
 QWidget* TmainFrm::buildItemPage() {
