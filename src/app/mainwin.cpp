@@ -427,10 +427,13 @@ void TmainFrm::PlaceOnScreen(bool first) {
     }
     // The frame's title bar and borders as the window system has them now.
     const QSize frame = frameGeometry().size() - size();
+    // The menu bar and the status bar around the content take their height at any size.
+    const int bars = design.height() - (ClientHeight - StatusBarHeight());
+    const QSize least = ClientArea->widget()->minimumSizeHint() + QSize(0, bars);
     const QSize scrollBars(ClientArea->verticalScrollBar()->sizeHint().width(),
                            ClientArea->horizontalScrollBar()->sizeHint().height());
     const TWindowFit fit =
-        FitWindowToArea(design + frame, sc->availableGeometry(), scrollBars,
+        FitWindowToArea(design + frame, least + frame, sc->availableGeometry(), scrollBars,
                         first ? std::nullopt : std::optional<QPoint>(frameGeometry().topLeft()));
     setFixedSize(fit.frame.size() - frame);
     if (first || fit.frame.topLeft() != frameGeometry().topLeft())

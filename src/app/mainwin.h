@@ -71,7 +71,7 @@ public:
     QListWidget* lbBooks = nullptr;
     QTabWidget* MainPageControl = nullptr;
     // Holds everything between the menu bar and the status bar; it scrolls only where the
-    // screen is too small for the designed window.
+    // screen is too small even for the content's least size.
     QScrollArea* ClientArea = nullptr;
     QWidget *TabSheet1 = nullptr, *TabSheet2 = nullptr, *TabSheet3 = nullptr;
     QStatusBar* StatusBar = nullptr;
@@ -226,8 +226,9 @@ public:
     // The designed window size (without its frame), with or without the status bar.
     QSize DesignSize(bool withStatusBar) const;
     // Gives the shown window its size and place on its screen's available area: the designed
-    // size where it fits, else the area's room with the content scrolling. The first placing
-    // centres the window; later ones (the status bar toggled) keep it where it is if it fits.
+    // size where it fits, else the area's room, the content laid out smaller and scrolling
+    // where even that is too small. The first placing centres the window; later ones (the
+    // status bar toggled) keep it where it is while it has the designed size.
     void PlaceOnScreen(bool first);
 
     TMainServices& Services() { return m_services; }

@@ -94,8 +94,9 @@ void TmainFrm::buildLayout() {
     MainPageControl->addTab(TabSheet3, QStringLiteral("Database Links"));
     MainPageControl->setCurrentIndex(0);
     h->addWidget(MainPageControl, 1);
-    // On a screen too small for the designed window the content keeps its designed size and
-    // scrolls; elsewhere the area shows it whole, just as without it.
+    // Where the screen has room for the designed window the area shows the content whole, as
+    // if it were not there; on a smaller screen the content is laid out smaller, down to the
+    // least size its controls take, and scrolls below that.
     ClientArea = named(new QScrollArea(this), "ClientArea");
     ClientArea->setFrameShape(QFrame::NoFrame);
     ClientArea->setFocusPolicy(Qt::NoFocus);
@@ -119,8 +120,6 @@ void TmainFrm::buildLayout() {
     StatusBar->addWidget(StatusPanel0);
     StatusBar->addWidget(StatusPanel1, 1);
     setStatusBar(StatusBar);
-    // The designed area between the menu bar and the status bar, the least the content gets.
-    central->setMinimumSize(ClientWidth, ClientHeight - StatusBarHeight());
 }
 
 QWidget* TmainFrm::buildItemPage() {

@@ -3,21 +3,20 @@
 
 #include <algorithm>
 
-TWindowFit FitWindowToArea(QSize designFrame, const QRect& area, QSize scrollBars,
+TWindowFit FitWindowToArea(QSize designFrame, QSize leastFrame, const QRect& area, QSize scrollBars,
                            std::optional<QPoint> at) {
     TWindowFit fit;
     QSize size = designFrame;
-    bool across = designFrame.width() > area.width(); // a horizontal scroll bar
-    bool down = designFrame.height() > area.height(); // a vertical one
-    fit.scrolls = across || down;
-    if (fit.scrolls) {
+    fit.designed = designFrame.width() <= area.width() && designFrame.height() <= area.height();
+    if (!fit.designed) {
         // A scroll bar takes room from the other direction: the frame grows by it there, and
         // where the area has no room for that, the content scrolls that way too.
-        for (int pass = 0; pass < 2; ++pass) {
-            down =
-                down || designFrame.height() + (across ? scrollBars.height() : 0) > area.height();
-            across = across || designFrame.width() + (down ? scrollBars.width() : 0) > area.width();
+        bool across = false, down = false;
+        for (int pass = 0; pass < 3; ++pass) {
+            across = leastFrame.width() + (down ? scrollBars.width() : 0) > area.width();
+            down = leastFrame.height() + (across ? scrollBars.height() : 0) > area.height();
         }
+        fit.scrolls = across || down;
         size = QSize(
             std::min(designFrame.width() + (down ? scrollBars.width() : 0), area.width()),
             std::min(designFrame.height() + (across ? scrollBars.height() : 0), area.height()));
@@ -25,7 +24,7 @@ TWindowFit FitWindowToArea(QSize designFrame, const QRect& area, QSize scrollBar
     fit.frame = QRect(QPoint(0, 0), size);
     if (!at) {
         fit.frame.moveCenter(area.center());
-    } else if (!fit.scrolls) {
+    } else if (fit.designed) {
         fit.frame.moveTopLeft(*at);
     } else {
         const auto within = [](int start, int low, int extent, int areaExtent) {

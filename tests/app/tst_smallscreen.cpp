@@ -1,5 +1,6 @@
-// The main window on a screen too small for its designed size (1280 by 720 logical pixels,
-// a 1920 by 1080 screen at 150 %): its whole frame on the screen, every control reachable.
+// The main window on a screen too small for its designed size, a 1920 by 1080 screen at 150 %
+// (1280 by 720 logical pixels: the content is laid out smaller) or at 200 % (960 by 540: it
+// scrolls): its whole frame on the screen, every control reachable.
 #include "mainwinfixture.h"
 
 #include "app/registrysettings.h"
@@ -22,6 +23,9 @@ private slots:
     void windowFitsTheScreen();
     void statusBarToggle();
     void keyboardScrollsControlsIntoView();
+
+private:
+    bool m_scrolls = false; // the screen is too small even for the content's least size
 };
 
 namespace {
@@ -31,19 +35,20 @@ QRect area() {
 }
 
 // The menu bar at the window's top and the status bar (where shown) at its bottom, the
-// content between them scrolling over its whole designed area.
-void verifyLayout(TmainFrm& w) {
+// content between them no smaller than its least size and scrolling over all of it.
+void verifyLayout(TmainFrm& w, bool scrolls) {
     QVERIFY(area().contains(w.frameGeometry()));
     QCOMPARE(w.minimumSize(), w.maximumSize()); // still not resizable
     QCOMPARE(w.MainMenu1->geometry().top(), 0);
     QWidget* content = w.ClientArea->widget();
-    QCOMPARE(content->size(),
-             QSize(TmainFrm::ClientWidth, TmainFrm::ClientHeight - w.StatusBarHeight()));
+    QWidget* viewport = w.ClientArea->viewport();
+    QCOMPARE(content->size(), content->minimumSizeHint().expandedTo(viewport->size()));
+    QVERIFY(content->height() < TmainFrm::ClientHeight - w.StatusBarHeight());
     QScrollBar* down = w.ClientArea->verticalScrollBar();
-    QVERIFY(down->isVisible());
+    QCOMPARE(down->isVisible(), scrolls);
+    QCOMPARE(down->maximum(), content->height() - viewport->height());
     QVERIFY(!w.ClientArea->horizontalScrollBar()->isVisible());
-    QCOMPARE(down->maximum(), content->height() - w.ClientArea->viewport()->height());
-    QVERIFY(w.ClientArea->viewport()->width() >= TmainFrm::ClientWidth);
+    QCOMPARE(content->width(), viewport->width());
     const int bottom = w.ClientArea->geometry().bottom();
     if (w.StatusBar->isHidden()) {
         QCOMPARE(bottom, w.height() - 1);
@@ -58,7 +63,8 @@ void verifyLayout(TmainFrm& w) {
 
 void TestSmallScreen::initTestCase() {
     QStandardPaths::setTestModeEnabled(true);
-    QCOMPARE(area(), QRect(0, 0, 1280, 720));
+    QVERIFY(area() == QRect(0, 0, 1280, 720) || area() == QRect(0, 0, 960, 540));
+    m_scrolls = area().height() == 540;
 }
 
 void TestSmallScreen::windowFitsTheScreen_data() {
@@ -78,11 +84,14 @@ void TestSmallScreen::windowFitsTheScreen() {
     TWindowFixture::show(*w);
     QCOMPARE(w->FBookFile, fx.path(QStringLiteral("A.book")));
     QCOMPARE(w->StatusBar->isHidden(), !statusBar);
-    verifyLayout(*w);
-    // As large as the area allows: its whole height, centred across it.
+    verifyLayout(*w, m_scrolls);
+    // As large as the area allows: its whole height, centred across it where it has room.
     QCOMPARE(w->frameGeometry().top(), area().top());
     QCOMPARE(w->frameGeometry().bottom(), area().bottom());
-    QCOMPARE(w->frameGeometry().center().x(), area().center().x());
+    if (m_scrolls)
+        QCOMPARE(w->frameGeometry().left(), area().left());
+    else
+        QCOMPARE(w->frameGeometry().center().x(), area().center().x());
     QVERIFY(fx.errors().isEmpty());
 }
 
@@ -91,23 +100,25 @@ void TestSmallScreen::statusBarToggle() {
     auto w = fx.make();
     TWindowFixture::show(*w);
     const QRect frame = w->frameGeometry();
-    QScrollBar* down = w->ClientArea->verticalScrollBar();
-    const int range = down->maximum();
+    QWidget* viewport = w->ClientArea->viewport();
+    const int room = viewport->height();
     // Off: the window keeps the room it has, and the content gets the bar's height.
     QVERIFY(w->aStatus->Execute());
     QVERIFY(w->StatusBar->isHidden());
     QCOMPARE(w->frameGeometry(), frame);
-    QTRY_COMPARE(down->maximum(), range - w->StatusBarHeight());
-    verifyLayout(*w);
+    QTRY_COMPARE(viewport->height(), room + w->StatusBarHeight());
+    verifyLayout(*w, m_scrolls);
     // And on again.
     QVERIFY(w->aStatus->Execute());
     QVERIFY(!w->StatusBar->isHidden());
     QCOMPARE(w->frameGeometry(), frame);
-    QTRY_COMPARE(down->maximum(), range);
-    verifyLayout(*w);
+    QTRY_COMPARE(viewport->height(), room);
+    verifyLayout(*w, m_scrolls);
 }
 
 void TestSmallScreen::keyboardScrollsControlsIntoView() {
+    if (!m_scrolls)
+        QSKIP("the content is not scrolled on this screen");
     TWindowFixture fx;
     auto w = fx.make();
     TWindowFixture::show(*w);
@@ -125,7 +136,7 @@ void TestSmallScreen::keyboardScrollsControlsIntoView() {
     QCOMPARE(QApplication::focusWidget(), w->btnGenerate);
     QVERIFY(inView(w->btnGenerate));
     // Focus that comes from a shortcut brings its control into view too.
-    w->ClientArea->verticalScrollBar()->setValue(w->ClientArea->verticalScrollBar()->maximum());
+    QVERIFY(!inView(w->eDir));
     w->eDir->setFocus(Qt::ShortcutFocusReason);
     QTRY_VERIFY(inView(w->eDir));
 }

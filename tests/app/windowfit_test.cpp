@@ -1,5 +1,5 @@
 // Where a window goes on its screen: the designed size centred where it fits, else within
-// the available area with its content scrolling.
+// the available area, its content laid out smaller and scrolling below its least size.
 #include "app/windowfit.h"
 
 #include <gtest/gtest.h>
@@ -8,8 +8,9 @@
 
 namespace {
 
-// About the main window's designed frame at 96 dpi, and the scroll bars beside it.
+// About the main window's frame at 96 dpi, designed and least, and the scroll bars beside it.
 const QSize kDesign(956, 750);
+const QSize kLeast(735, 665);
 const QSize kScrollBars(15, 16);
 
 struct TFitCase {
@@ -17,6 +18,7 @@ struct TFitCase {
     QRect area;
     std::optional<QPoint> at; // where the frame stands now; none for the first placing
     QRect frame;
+    bool designed;
     bool scrolls;
 };
 
@@ -28,10 +30,11 @@ class WindowFitTest : public ::testing::TestWithParam<TFitCase> {};
 
 TEST_P(WindowFitTest, PlacesTheFrameInTheArea) {
     const TFitCase& c = GetParam();
-    const TWindowFit fit = FitWindowToArea(kDesign, c.area, kScrollBars, c.at);
+    const TWindowFit fit = FitWindowToArea(kDesign, kLeast, c.area, kScrollBars, c.at);
     EXPECT_EQ(fit.frame, c.frame);
+    EXPECT_EQ(fit.designed, c.designed);
     EXPECT_EQ(fit.scrolls, c.scrolls);
-    if (c.scrolls) {
+    if (!c.designed) {
         EXPECT_TRUE(c.area.contains(fit.frame));
     }
 }
@@ -40,31 +43,42 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, WindowFitTest,
     ::testing::Values(
         // Where it fits: the designed size, centred as the area's centre falls.
-        TFitCase{"desktop", QRect(0, 0, 1920, 1080), {}, QRect(482, 165, 956, 750), false},
-        TFitCase{"exactly", QRect(10, 20, 956, 750), {}, QRect(10, 20, 956, 750), false},
+        TFitCase{"desktop", QRect(0, 0, 1920, 1080), {}, QRect(482, 165, 956, 750), true, false},
+        TFitCase{"exactly", QRect(10, 20, 956, 750), {}, QRect(10, 20, 956, 750), true, false},
         TFitCase{"second screen with a panel",
-                 QRect(1920, 0, 1366, 740 + 28),
+                 QRect(1920, 0, 1366, 768),
                  {},
                  QRect(2125, 9, 956, 750),
+                 true,
                  false},
         // Once placed, it stays where it is while it fits, even partly off the area.
         TFitCase{"moved", QRect(0, 0, 1920, 1080), QPoint(-40, 500), QRect(-40, 500, 956, 750),
+                 true, false},
+        // Too tall, or too wide, for the designed size: the area's room that way.
+        TFitCase{
+            "laptop at 150 %", QRect(0, 0, 1280, 720), {}, QRect(162, 0, 956, 720), false, false},
+        TFitCase{"panel at the top",
+                 QRect(0, 32, 1366, 736),
+                 {},
+                 QRect(205, 32, 956, 736),
+                 false,
                  false},
-        // Too tall: the area's height from its top, a vertical scroll bar beside the content.
-        TFitCase{"laptop at 150 %", QRect(0, 0, 1280, 720), {}, QRect(154, 0, 971, 720), true},
-        TFitCase{"panel at the top", QRect(0, 32, 1366, 736), {}, QRect(197, 32, 971, 736), true},
-        // Too narrow: the area's width, and the height grows by the horizontal scroll bar.
-        TFitCase{"narrow", QRect(0, 0, 900, 1000), {}, QRect(0, 117, 900, 766), true},
+        TFitCase{"narrow", QRect(0, 0, 900, 1000), {}, QRect(0, 125, 900, 750), false, false},
+        // Too small for the least size: it scrolls, and grows by the scroll bar across.
+        TFitCase{"laptop at 200 %", QRect(0, 0, 960, 540), {}, QRect(0, 0, 960, 540), false, true},
+        TFitCase{
+            "tall and narrow", QRect(0, 0, 700, 1000), {}, QRect(0, 117, 700, 766), false, true},
         // A scroll bar that the other direction has no room for makes it scroll that way too.
         TFitCase{
-            "narrow and then too tall", QRect(0, 0, 900, 760), {}, QRect(0, 0, 900, 760), true},
+            "short and then narrow", QRect(0, 0, 740, 660), {}, QRect(0, 0, 740, 660), false, true},
         TFitCase{
-            "too tall and then too narrow", QRect(0, 0, 960, 700), {}, QRect(0, 0, 960, 700), true},
-        TFitCase{"both", QRect(5, 5, 800, 600), {}, QRect(5, 5, 800, 600), true},
-        // Placed again while it scrolls: moved only as far as it takes to lie in the area.
-        TFitCase{"kept across", QRect(0, 0, 1280, 720), QPoint(300, 0), QRect(300, 0, 971, 720),
-                 true},
-        TFitCase{"brought back", QRect(0, 0, 1280, 720), QPoint(400, -13), QRect(309, 0, 971, 720),
-                 true}));
+            "narrow and then short", QRect(0, 0, 700, 680), {}, QRect(0, 0, 700, 680), false, true},
+        TFitCase{"both", QRect(5, 5, 640, 480), {}, QRect(5, 5, 640, 480), false, true},
+        // Placed again while it is not at the designed size: moved only as far as it takes
+        // to lie in the area.
+        TFitCase{"kept across", QRect(0, 0, 1280, 720), QPoint(300, 0), QRect(300, 0, 956, 720),
+                 false, false},
+        TFitCase{"brought back", QRect(0, 0, 1280, 720), QPoint(400, -13), QRect(324, 0, 956, 720),
+                 false, false}));
 
 } // namespace
