@@ -37,6 +37,7 @@
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolTip>
 
 TmainFrm::TmainFrm(TMainServices services, QWidget* parent)
@@ -215,7 +216,23 @@ void TmainFrm::showEvent(QShowEvent* e) {
         return;
     m_shown = true;
     PlaceOnScreen(true); // centred on the screen
+    PlaceAgainWhenFramed();
     guarded([this] { FormShow(); });
+}
+
+void TmainFrm::PlaceAgainWhenFramed() {
+    auto* watch = new QTimer(this);
+    watch->setInterval(50);
+    connect(watch, &QTimer::timeout, this, [this, watch, ticks = 40]() mutable {
+        const bool framed = frameGeometry().size() - size() != m_placedFrame;
+        if (framed)
+            PlaceOnScreen(false);
+        if (framed || --ticks == 0) {
+            watch->stop();
+            watch->deleteLater();
+        }
+    });
+    watch->start();
 }
 
 void TmainFrm::firstShowAfterPainting() {
@@ -435,6 +452,7 @@ void TmainFrm::PlaceOnScreen(bool first) {
     const TWindowFit fit =
         FitWindowToArea(design + frame, least + frame, sc->availableGeometry(), scrollBars,
                         first ? std::nullopt : std::optional<QPoint>(frameGeometry().topLeft()));
+    m_placedFrame = frame;
     setFixedSize(fit.frame.size() - frame);
     if (first || fit.frame.topLeft() != frameGeometry().topLeft())
         move(fit.frame.topLeft());

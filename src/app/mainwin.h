@@ -230,6 +230,10 @@ public:
     // where even that is too small. The first placing centres the window; later ones (the
     // status bar toggled) keep it where it is while it has the designed size.
     void PlaceOnScreen(bool first);
+    // A window manager frames the window only after it is shown, and no event says when its
+    // title bar and borders have come: for a short while the window looks for them and is
+    // placed again with them (which keeps it as it is wherever the designed size still fits).
+    void PlaceAgainWhenFramed();
 
     TMainServices& Services() { return m_services; }
 
@@ -266,6 +270,8 @@ private:
 
     TMainServices m_services;
     bool m_shown = false;
+    // The extents of the frame (title bar, borders) that the last placing reckoned with.
+    QSize m_placedFrame;
     bool m_awaitingFirstPaint = false;
     bool m_firstShowDone = false;
     bool m_destroyed = false;
