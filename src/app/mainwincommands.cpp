@@ -41,8 +41,9 @@ void TmainFrm::aExitExecute() {
 }
 
 void TmainFrm::aStatusExecute() {
-    // The window grows and shrinks by the bar's height where the screen has room for that;
-    // else the window keeps the room it has and the content above the bar scrolls.
+    // The window grows and shrinks by the bar's height where the screen has room for the
+    // designed size; else it keeps the room it has, and the content above the bar gives up or
+    // gets the bar's height.
     StatusBar->setHidden(!StatusBar->isHidden());
     PlaceOnScreen(false);
 }
