@@ -9,6 +9,7 @@
 #include "app/namedmutex.h"
 #include "app/outputwin.h"
 #include "app/registrysettings.h"
+#include "app/windowfit.h"
 #include "catalogue/fileactions.h"
 #include "platform/dialogs.h"
 #include "platform/errorguard.h"
@@ -31,9 +32,12 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolTip>
 
 TmainFrm::TmainFrm(TMainServices services, QWidget* parent)
@@ -47,7 +51,7 @@ TmainFrm::TmainFrm(TMainServices services, QWidget* parent)
     buildLayout();
     buildActions();
     buildMenus();
-    setFixedSize(ClientWidth, MainMenu1->sizeHint().height() + ClientHeight);
+    setFixedSize(DesignSize(true));
     ShowBookEditor(false);
 
     qApp->installEventFilter(this);
@@ -210,9 +214,24 @@ void TmainFrm::showEvent(QShowEvent* e) {
     if (m_shown)
         return;
     m_shown = true;
-    if (QScreen* sc = screen()) // centred on the screen
-        move(sc->availableGeometry().center() - frameGeometry().center() + pos());
+    PlaceOnScreen(true); // centred on the screen
+    PlaceAgainWhenFramed();
     guarded([this] { FormShow(); });
+}
+
+void TmainFrm::PlaceAgainWhenFramed() {
+    auto* watch = new QTimer(this);
+    watch->setInterval(50);
+    connect(watch, &QTimer::timeout, this, [this, watch, ticks = 40]() mutable {
+        const bool framed = frameGeometry().size() - size() != m_placedFrame;
+        if (framed)
+            PlaceOnScreen(false);
+        if (framed || --ticks == 0) {
+            watch->stop();
+            watch->deleteLater();
+        }
+    });
+    watch->start();
 }
 
 void TmainFrm::firstShowAfterPainting() {
@@ -407,4 +426,32 @@ void TmainFrm::SetMemoLines(QPlainTextEdit* memo, const QStringList& lines) {
 
 int TmainFrm::StatusBarHeight() const {
     return StatusBar->sizeHint().height();
+}
+
+QSize TmainFrm::DesignSize(bool withStatusBar) const {
+    return QSize(ClientWidth, MainMenu1->sizeHint().height() + ClientHeight -
+                                  (withStatusBar ? 0 : StatusBarHeight()));
+}
+
+void TmainFrm::PlaceOnScreen(bool first) {
+    const QSize design = DesignSize(!StatusBar->isHidden());
+    QScreen* sc = screen();
+    if (!isVisible() || !sc) {
+        setFixedSize(design);
+        return;
+    }
+    // The frame's title bar and borders as the window system has them now.
+    const QSize frame = frameGeometry().size() - size();
+    // The menu bar and the status bar around the content take their height at any size.
+    const int bars = design.height() - (ClientHeight - StatusBarHeight());
+    const QSize least = ClientArea->widget()->minimumSizeHint() + QSize(0, bars);
+    const QSize scrollBars(ClientArea->verticalScrollBar()->sizeHint().width(),
+                           ClientArea->horizontalScrollBar()->sizeHint().height());
+    const TWindowFit fit =
+        FitWindowToArea(design + frame, least + frame, sc->availableGeometry(), scrollBars,
+                        first ? std::nullopt : std::optional<QPoint>(frameGeometry().topLeft()));
+    m_placedFrame = frame;
+    setFixedSize(fit.frame.size() - frame);
+    if (first || fit.frame.topLeft() != frameGeometry().topLeft())
+        move(fit.frame.topLeft());
 }

@@ -26,6 +26,7 @@ class QListWidget;
 class QMenu;
 class QPlainTextEdit;
 class QRadioButton;
+class QScrollArea;
 class QTabWidget;
 class QTextEdit;
 class QToolButton;
@@ -72,6 +73,9 @@ public:
     QAction* eDirButton = nullptr; // the folder button on the right of eDir
     QListWidget* lbBooks = nullptr;
     QTabWidget* MainPageControl = nullptr;
+    // Holds everything between the menu bar and the status bar; it scrolls only where the
+    // screen is too small even for the content's least size.
+    QScrollArea* ClientArea = nullptr;
     QWidget *TabSheet1 = nullptr, *TabSheet2 = nullptr, *TabSheet3 = nullptr;
     QStatusBar* StatusBar = nullptr;
     QLabel *StatusPanel0 = nullptr, *StatusPanel1 = nullptr;
@@ -232,6 +236,17 @@ public:
     static void SetMemoLines(QPlainTextEdit* memo, const QStringList& lines);
     // The status bar's height, by which the window grows and shrinks with it.
     int StatusBarHeight() const;
+    // The designed window size (without its frame), with or without the status bar.
+    QSize DesignSize(bool withStatusBar) const;
+    // Gives the shown window its size and place on its screen's available area: the designed
+    // size where it fits, else the area's room, the content laid out smaller and scrolling
+    // where even that is too small. The first placing centres the window; later ones (the
+    // status bar toggled) keep it where it is while it has the designed size.
+    void PlaceOnScreen(bool first);
+    // A window manager frames the window only after it is shown, and no event says when its
+    // title bar and borders have come: for a short while the window looks for them and is
+    // placed again with them (which keeps it as it is wherever the designed size still fits).
+    void PlaceAgainWhenFramed();
 
     TMainServices& Services() { return m_services; }
 
@@ -268,6 +283,8 @@ private:
 
     TMainServices m_services;
     bool m_shown = false;
+    // The extents of the frame (title bar, borders) that the last placing reckoned with.
+    QSize m_placedFrame;
     bool m_awaitingFirstPaint = false;
     bool m_firstShowDone = false;
     bool m_destroyed = false;

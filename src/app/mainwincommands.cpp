@@ -41,14 +41,11 @@ void TmainFrm::aExitExecute() {
 }
 
 void TmainFrm::aStatusExecute() {
-    const int h = StatusBarHeight();
-    if (StatusBar->isHidden()) {
-        StatusBar->show();
-        setFixedHeight(height() + h);
-    } else {
-        StatusBar->hide();
-        setFixedHeight(height() - h);
-    }
+    // The window grows and shrinks by the bar's height where the screen has room for the
+    // designed size; else it keeps the room it has, and the content above the bar gives up or
+    // gets the bar's height.
+    StatusBar->setHidden(!StatusBar->isHidden());
+    PlaceOnScreen(false);
 }
 
 void TmainFrm::aStatusUpdate() {

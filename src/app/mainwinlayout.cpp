@@ -6,6 +6,7 @@
 #include "app/fullrichedit.h"
 #include "app/linklabel.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -19,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
@@ -92,7 +94,22 @@ void TmainFrm::buildLayout() {
     MainPageControl->addTab(TabSheet3, QStringLiteral("Database Links"));
     MainPageControl->setCurrentIndex(0);
     h->addWidget(MainPageControl, 1);
-    setCentralWidget(central);
+    // Where the screen has room for the designed window the area shows the content whole, as
+    // if it were not there; on a smaller screen the content is laid out smaller, down to the
+    // least size its controls take, and scrolls below that.
+    ClientArea = named(new QScrollArea(this), "ClientArea");
+    ClientArea->setFrameShape(QFrame::NoFrame);
+    ClientArea->setFocusPolicy(Qt::NoFocus);
+    ClientArea->setWidgetResizable(true);
+    ClientArea->setWidget(central);
+    setCentralWidget(ClientArea);
+    // A control reached from the keyboard (an access key, Tab) is scrolled into view; one
+    // clicked is in view already.
+    connect(qApp, &QApplication::focusChanged, ClientArea, [this](QWidget*, QWidget* now) {
+        if (now && QApplication::mouseButtons() == Qt::NoButton &&
+            ClientArea->widget()->isAncestorOf(now))
+            ClientArea->ensureWidgetVisible(now);
+    });
 
     StatusBar = named(new QStatusBar(this), "StatusBar");
     StatusBar->setSizeGripEnabled(false);

@@ -20,6 +20,9 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -254,6 +257,12 @@ void TestMainWinStartup::firstRun() {
 
     // Showing the window renders the empty book once: five links, an empty reference.
     TWindowFixture::show(*w);
+    // On a screen with room for it: the designed size, centred, nothing scrolls.
+    QCOMPARE(w->size(), QSize(TmainFrm::ClientWidth,
+                              w->MainMenu1->sizeHint().height() + TmainFrm::ClientHeight));
+    QCOMPARE(w->frameGeometry().center(), w->screen()->availableGeometry().center());
+    QVERIFY(!w->ClientArea->verticalScrollBar()->isVisible());
+    QVERIFY(!w->ClientArea->horizontalScrollBar()->isVisible());
     QCOMPARE(w->reDataLinks->document()->blockCount(), 5);
     QVERIFY(w->reDataLinks->toPlainText().startsWith(QStringLiteral("http")));
     QCOMPARE(w->reDataLinks->LinkRanges().size(), 5);

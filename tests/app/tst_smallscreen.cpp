@@ -1,0 +1,145 @@
+// The main window on a screen too small for its designed size, a 1920 by 1080 screen at 150 %
+// (1280 by 720 logical pixels: the content is laid out smaller) or at 200 % (960 by 540: it
+// scrolls): its whole frame on the screen, every control reachable.
+#include "mainwinfixture.h"
+
+#include "app/registrysettings.h"
+#include "platform/registry.h"
+
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolButton>
+
+class TestSmallScreen : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void windowFitsTheScreen_data();
+    void windowFitsTheScreen();
+    void statusBarToggle();
+    void keyboardScrollsControlsIntoView();
+
+private:
+    bool m_scrolls = false; // the screen is too small even for the content's least size
+};
+
+namespace {
+
+QRect area() {
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+// The menu bar at the window's top and the status bar (where shown) at its bottom, the
+// content between them no smaller than its least size and scrolling over all of it.
+void verifyLayout(TmainFrm& w, bool scrolls) {
+    QVERIFY(area().contains(w.frameGeometry()));
+    QCOMPARE(w.minimumSize(), w.maximumSize()); // still not resizable
+    QCOMPARE(w.MainMenu1->geometry().top(), 0);
+    QWidget* content = w.ClientArea->widget();
+    QWidget* viewport = w.ClientArea->viewport();
+    QCOMPARE(content->size(), content->minimumSizeHint().expandedTo(viewport->size()));
+    QVERIFY(content->height() < TmainFrm::ClientHeight - w.StatusBarHeight());
+    QScrollBar* down = w.ClientArea->verticalScrollBar();
+    QCOMPARE(down->isVisible(), scrolls);
+    QCOMPARE(down->maximum(), content->height() - viewport->height());
+    QVERIFY(!w.ClientArea->horizontalScrollBar()->isVisible());
+    QCOMPARE(content->width(), viewport->width());
+    const int bottom = w.ClientArea->geometry().bottom();
+    if (w.StatusBar->isHidden()) {
+        QCOMPARE(bottom, w.height() - 1);
+    } else {
+        QVERIFY(w.StatusBar->isVisible());
+        QCOMPARE(w.StatusBar->geometry().top(), bottom + 1);
+        QCOMPARE(w.StatusBar->geometry().bottom(), w.height() - 1);
+    }
+}
+
+} // namespace
+
+void TestSmallScreen::initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(area() == QRect(0, 0, 1280, 720) || area() == QRect(0, 0, 960, 540));
+    m_scrolls = area().height() == 540;
+}
+
+void TestSmallScreen::windowFitsTheScreen_data() {
+    QTest::addColumn<bool>("statusBar");
+    QTest::newRow("status bar") << true;
+    QTest::newRow("no status bar") << false;
+}
+
+void TestSmallScreen::windowFitsTheScreen() {
+    QFETCH(bool, statusBar);
+    TWindowFixture fx;
+    fx.store->CreateKey(RegistryKeys::Settings);
+    fx.store->WriteValue(RegistryKeys::Settings, QStringLiteral("Statusbar"),
+                         TRegValue::FromDWord(statusBar ? 1 : 0));
+    fx.writeBook(QStringLiteral("A"), "A", "First");
+    auto w = fx.make({fx.path(QStringLiteral("A.book"))});
+    TWindowFixture::show(*w);
+    QCOMPARE(w->FBookFile, fx.path(QStringLiteral("A.book")));
+    QCOMPARE(w->StatusBar->isHidden(), !statusBar);
+    verifyLayout(*w, m_scrolls);
+    // As large as the area allows: its whole height, centred across it where it has room.
+    QCOMPARE(w->frameGeometry().top(), area().top());
+    QCOMPARE(w->frameGeometry().bottom(), area().bottom());
+    if (m_scrolls)
+        QCOMPARE(w->frameGeometry().left(), area().left());
+    else
+        QCOMPARE(w->frameGeometry().center().x(), area().center().x());
+    QVERIFY(fx.errors().isEmpty());
+}
+
+void TestSmallScreen::statusBarToggle() {
+    TWindowFixture fx;
+    auto w = fx.make();
+    TWindowFixture::show(*w);
+    const QRect frame = w->frameGeometry();
+    QWidget* viewport = w->ClientArea->viewport();
+    const int room = viewport->height();
+    // Off: the window keeps the room it has, and the content gets the bar's height.
+    QVERIFY(w->aStatus->Execute());
+    QVERIFY(w->StatusBar->isHidden());
+    QCOMPARE(w->frameGeometry(), frame);
+    QTRY_COMPARE(viewport->height(), room + w->StatusBarHeight());
+    verifyLayout(*w, m_scrolls);
+    // And on again.
+    QVERIFY(w->aStatus->Execute());
+    QVERIFY(!w->StatusBar->isHidden());
+    QCOMPARE(w->frameGeometry(), frame);
+    QTRY_COMPARE(viewport->height(), room);
+    verifyLayout(*w, m_scrolls);
+}
+
+void TestSmallScreen::keyboardScrollsControlsIntoView() {
+    if (!m_scrolls)
+        QSKIP("the content is not scrolled on this screen");
+    TWindowFixture fx;
+    auto w = fx.make();
+    TWindowFixture::show(*w);
+    w->MainPageControl->setCurrentIndex(1);
+    QWidget* viewport = w->ClientArea->viewport();
+    const auto inView = [&](QWidget* control) {
+        const QRect r(control->mapTo(viewport, QPoint(0, 0)), control->size());
+        return viewport->rect().contains(r);
+    };
+    // The split button at the bottom of the report page lies below the part in view.
+    QVERIFY(!inView(w->btnGenerate));
+    w->eDefLang->setFocus(Qt::MouseFocusReason);
+    for (int i = 0; i < 20 && QApplication::focusWidget() != w->btnGenerate; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w->btnGenerate);
+    QVERIFY(inView(w->btnGenerate));
+    // Focus that comes from a shortcut brings its control into view too.
+    QVERIFY(!inView(w->eDir));
+    w->eDir->setFocus(Qt::ShortcutFocusReason);
+    QTRY_VERIFY(inView(w->eDir));
+}
+
+QTEST_MAIN(TestSmallScreen)
+#include "tst_smallscreen.moc"
