@@ -241,7 +241,7 @@ int memory(const QString& dir) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", FOLIANTO_OFFSCREEN);
     QApplication app(argc, argv);
     if (argc >= 3 && !std::strcmp(argv[1], "startup"))
         return startup(IncludeTrailingPathDelimiter(QString::fromLocal8Bit(argv[2])));
