@@ -8,10 +8,12 @@
 // history in the user's configuration); without it, the catalogue itself. Each prints the
 // longest time the program did not answer (the longest gap between two timer ticks) from the
 // moment the dialog is asked for until it closes, and when the folder it shows was listed
-// whole. The dialog stays up one second longer, so that a late stall counts too.
+// whole. The dialog stays up one second longer, so that a late stall counts too. An error the
+// program reports instead (for a catalogue it cannot read) is printed, and the run fails.
 #include "app/mainwin.h"
 #include "app/outputwin.h"
 #include "platform/clipboard.h"
+#include "platform/errorguard.h"
 #include "platform/fileops.h"
 #include "platform/qt/qtdialogs.h"
 #include "platform/recordingshell.h"
@@ -32,22 +34,43 @@
 namespace {
 
 // Watches the event loop while a dialog is up.
-class TStallWatch {
+class TStallWatch : public QObject {
 public:
     TStallWatch() {
         m_clock.start();
         m_timer.setInterval(10);
         QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
+        // The listing of a small folder is over before the first tick: it is looked for from
+        // the moment the dialog shows, before its event loop runs.
+        qApp->installEventFilter(this);
     }
+    ~TStallWatch() override { qApp->removeEventFilter(this); }
     // The dialog is asked for now: gaps count from here.
     void DialogAsked() {
+        m_asked = true;
         m_askedMs = m_lastTickMs = now();
         m_timer.start();
     }
+    bool Asked() const { return m_asked; }
     void Report(const char* what) const {
         std::printf("%s: longest time without an answer %.0f ms; the folder shown listed "
                     "whole after %.0f ms\n",
                     what, m_longestMs, m_listedMs - m_askedMs);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && !m_dialog)
+            if (auto* d = qobject_cast<QFileDialog*>(watched)) {
+                m_dialog = d;
+                QObject::connect(d->findChild<QFileSystemModel*>(),
+                                 &QFileSystemModel::directoryLoaded, this,
+                                 [this, d](const QString& path) {
+                                     if (m_listedMs == 0 && path == d->directory().absolutePath())
+                                         m_listedMs = now();
+                                 });
+            }
+        return false;
     }
 
 private:
@@ -60,15 +83,6 @@ private:
         auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (!d)
             return;
-        auto* model = d->findChild<QFileSystemModel*>();
-        if (!m_dialog) {
-            m_dialog = d;
-            QObject::connect(model, &QFileSystemModel::directoryLoaded,
-                             [this, d](const QString& path) {
-                                 if (m_listedMs == 0 && path == d->directory().absolutePath())
-                                     m_listedMs = now();
-                             });
-        }
         // One second past the listing, or 60 seconds at most.
         if ((m_listedMs > 0 && t - m_listedMs > 1000) || t - m_askedMs > 60000) {
             m_timer.stop();
@@ -81,6 +95,7 @@ private:
     QElapsedTimer m_clock;
     QTimer m_timer;
     QFileDialog* m_dialog = nullptr;
+    bool m_asked = false;
     double m_askedMs = 0, m_lastTickMs = 0, m_longestMs = 0, m_listedMs = 0;
 };
 
@@ -98,6 +113,10 @@ public:
         m_watch.DialogAsked();
         return TQtDialogs::SelectFolder(parent, spec);
     }
+    // The program's error box, which nobody would close here: its text is kept.
+    using TQtDialogs::ShowError;
+    void ShowError(QWidget*, const QString&, const QString& message) override { Error = message; }
+    QString Error;
 
 private:
     TStallWatch& m_watch;
@@ -124,17 +143,27 @@ int run(const char* mode, const QString& catalogue, const QString& remembered) {
     dialogs.SetParentWidget(&w);
     w.show();
     QCoreApplication::processEvents();
-    if (!std::strcmp(mode, "folder")) {
-        w.eDirRightButtonClick();
-        watch.Report("the catalogue's folder dialog");
-    } else if (!std::strcmp(mode, "shelf")) {
-        w.aCreateShelf->Execute();
-        watch.Report("Create Shelf's save dialog");
-    } else {
-        w.outputFrm->show();
-        QCoreApplication::processEvents();
-        w.outputFrm->btnSave->click();
-        watch.Report("the report window's Save As");
+    const char* what = "the report window's Save As";
+    // Each as the program runs it from its event loop, an error shown in its error box.
+    RunGuarded(dialogs, [&] {
+        if (!std::strcmp(mode, "folder")) {
+            what = "the catalogue's folder dialog";
+            w.eDirRightButtonClick();
+        } else if (!std::strcmp(mode, "shelf")) {
+            what = "Create Shelf's save dialog";
+            w.aCreateShelf->Execute();
+        } else {
+            w.outputFrm->show();
+            QCoreApplication::processEvents();
+            w.outputFrm->btnSave->click();
+        }
+    });
+    if (watch.Asked())
+        watch.Report(what);
+    if (!dialogs.Error.isEmpty()) {
+        std::printf("%s: the program reported \"%s\"%s\n", what, qPrintable(dialogs.Error),
+                    watch.Asked() ? "" : " instead");
+        return 1;
     }
     return 0;
 }

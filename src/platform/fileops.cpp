@@ -170,6 +170,13 @@ bool FileExists(const QString& path) {
     return statOf(path, st) && !S_ISDIR(st.st_mode);
 }
 
+QString NearestExistingFolder(const QString& path) {
+    QString folder = ExcludeTrailingPathDelimiter(path);
+    while (!folder.isEmpty() && folder != u"/" && !DirectoryExists(folder))
+        folder = ExcludeTrailingPathDelimiter(ExtractFilePath(folder));
+    return folder;
+}
+
 std::vector<QString> FindEntries(const QString& folder, QLatin1StringView extension) {
     std::vector<QString> names;
     forEachEntry(folder, [&](QByteArrayView native) {

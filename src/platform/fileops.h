@@ -44,6 +44,10 @@ bool DirectoryExists(const QString& path);
 // Whether the path names an entry that is not a folder (following links).
 bool FileExists(const QString& path);
 
+// The folder an absolute path names, or else the nearest folder above it that exists ("/" at
+// the last), without a final delimiter; empty for a relative path none of which exists.
+QString NearestExistingFolder(const QString& path);
+
 // The names of the entries directly in the folder whose names end in the extension (".book"),
 // its letters in any case, in the order the folder lists them: every kind of entry (files,
 // folders, links, hidden ones). Each name keeps its bytes (FileNameFromNative). A folder that

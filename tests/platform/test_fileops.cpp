@@ -2,6 +2,7 @@
 #include "platform/filenames.h"
 #include "platform/fileops.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -54,6 +55,31 @@ TEST(Paths, TypedAsShownLeadToTheirEntries) {
     for (const Case& c : cases) {
         const QString typed = QString(c.typed).replace("%R", tmp.path());
         EXPECT_EQ(NativeFileName(PathFromDisplay(typed)), root + c.native) << typed.toStdString();
+    }
+}
+
+// A folder that is gone is stood in for by the nearest folder above it that is there; a file
+// on the way is no folder.
+TEST(Paths, NearestExistingFolderIsTheFirstThereUpwards) {
+    QTemporaryDir tmp;
+    const QString root = tmp.path();
+    ASSERT_EQ(::mkdir((root + "/cat").toUtf8(), 0755), 0);
+    QFile file(root + "/cat/notes");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    struct Case {
+        QString path, nearest; // %R: the temporary folder
+    };
+    const QList<Case> cases = {
+        {"%R/cat/", "%R/cat"},         {"%R/cat", "%R/cat"},
+        {"%R/cat/gone/", "%R/cat"},    {"%R/cat/gone/deeper", "%R/cat"},
+        {"%R/cat/notes/", "%R/cat"},   {"%R/cat/notes/x/", "%R/cat"},
+        {"%R/q\"b/gone/", "%R"},       {"/", "/"},
+        {"/nowhere-at-all/gone", "/"}, {"nowhere-at-all/gone", ""},
+    };
+    for (const Case& c : cases) {
+        const QString path = QString(c.path).replace("%R", root);
+        EXPECT_EQ(NearestExistingFolder(path), QString(c.nearest).replace("%R", root))
+            << path.toStdString();
     }
 }
 

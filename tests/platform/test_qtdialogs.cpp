@@ -113,10 +113,10 @@ void typeName(QFileDialog* d, const QString& text) {
 }
 
 // What the folder dialog showed when it came up, what its name box held when Select was
-// pressed, and whether Select took it.
+// pressed, whether Select could be pressed and took it, and the warning of a refusal.
 struct TFolderDialogSeen {
-    QString title, okText, folder, nameBox, nameBoxAtSelect;
-    bool foldersOnly = false, refused = false;
+    QString title, okText, folder, nameBox, nameBoxAtSelect, warning;
+    bool foldersOnly = false, selectEnabled = false, refused = false;
 };
 
 // Shows the folder dialog with the preset, notes what it shows, does what the user does
@@ -133,13 +133,15 @@ QString chooseFolderAfter(TQtDialogs& dialogs, const QString& preset, TFolderDia
             d->fileMode() == QFileDialog::Directory && d->testOption(QFileDialog::ShowDirsOnly);
         if (act)
             act(d);
-        waitFor([&] { return acceptButton(d)->isEnabled(); });
+        seen.selectEnabled = waitFor([&] { return acceptButton(d)->isEnabled(); });
         seen.nameBoxAtSelect = nameBoxOf(d)->text();
         // Select, as Enter in the name box presses it: a path that is not there is refused
         // with a warning, and the dialog stays.
-        QTimer::singleShot(0, [] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+        QTimer::singleShot(0, [&seen] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                seen.warning = box->text();
                 box->accept();
+            }
         });
         QMetaObject::invokeMethod(d, "accept", Qt::DirectConnection);
         seen.refused = d->isVisible();
@@ -336,6 +338,174 @@ TEST_F(QtDialogs, FolderDialogSelectTakesTheFolderShownAfterAMove) {
         }
         EXPECT_FALSE(seen.refused);
     }
+}
+
+// Clicks Up and waits until the dialog shows `folder` (empty: the list of drives).
+void clickUp(QFileDialog* d, const QString& folder) {
+    part<QAbstractButton>(d, "toParentButton")->click();
+    if (!folder.isEmpty())
+        return waitShown(d, folder);
+    EXPECT_TRUE(waitFor([&] { return d->findChild<QFileSystemModel*>()->rootPath() == ""; }));
+    QApplication::processEvents();
+}
+
+// The toolkit reads a name box that holds a double quote as a list of quoted names: a folder
+// shown whose path holds one is still the folder Select takes, and the box, which cannot say
+// it, stays empty.
+TEST_F(QtDialogs, FolderDialogTakesTheFolderShownWhateverItsPathHolds) {
+    const QString base = QDir(tmp.path()).absolutePath();
+    const QString quoted = base + QStringLiteral("/q\"b"), inQuoted = quoted + QStringLiteral("/b");
+    const QString f = base + QStringLiteral("/f"), fQuoted = f + QStringLiteral("/q\"b");
+    // The folders that the box's text read as quoted names leads to.
+    for (const QString& p : {inQuoted, f + QStringLiteral("/cat"), fQuoted + QStringLiteral("/b")})
+        ASSERT_TRUE(QDir().mkpath(p));
+    struct Case {
+        const char* name;
+        QString preset;
+        std::function<void(QFileDialog*)> act;
+        QString chosen;
+    };
+    const Case cases[] = {
+        {"Up to it", inQuoted + u'/', [&](QFileDialog* d) { clickUp(d, quoted); }, quoted},
+        {"a double-click into it", f + QStringLiteral("/cat/"),
+         [&](QFileDialog* d) {
+             clickUp(d, f);
+             clickEntry(folderView(d), fQuoted, true);
+             waitShown(d, fQuoted);
+         },
+         fQuoted},
+        {"the preset at once", inQuoted + u'/', nullptr, inQuoted},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TFolderDialogSeen seen;
+        EXPECT_EQ(chooseFolderAfter(dialogs, c.preset, seen, c.act), c.chosen);
+        EXPECT_EQ(seen.nameBoxAtSelect, QString());
+        EXPECT_FALSE(seen.refused) << seen.warning.toStdString();
+    }
+}
+
+// Up from the root folder shows the list of drives, whose one entry is the root folder: the
+// name box shows it, and Select takes it.
+TEST_F(QtDialogs, FolderDialogTakesTheRootFromTheListOfDrives) {
+    TFolderDialogSeen seen;
+    EXPECT_EQ(chooseFolderAfter(dialogs, folder, seen,
+                                [&](QFileDialog* d) {
+                                    for (QDir above(folder); above.cdUp();)
+                                        clickUp(d, above.absolutePath());
+                                    clickUp(d, QString());
+                                }),
+              QStringLiteral("/"));
+    EXPECT_TRUE(seen.selectEnabled);
+    EXPECT_EQ(seen.nameBoxAtSelect, QStringLiteral("/"));
+    EXPECT_FALSE(seen.refused) << seen.warning.toStdString();
+}
+
+// Select refuses a folder that is not there with the toolkit's warning, which names the whole
+// folder: the toolkit's own named only its part after the final delimiter, which is none.
+TEST_F(QtDialogs, FolderDialogWarningNamesTheFolderThatIsNotThere) {
+    const QString cat = folder.chopped(1), gone = folder + QStringLiteral("gone");
+    struct Case {
+        const char* name;
+        QString preset;
+        std::function<void(QFileDialog*)> act;
+        QString named;
+    };
+    const Case cases[] = {
+        {"a preset that is gone", gone + u'/', nullptr, gone},
+        {"the folder shown, removed", folder,
+         [&](QFileDialog*) { ASSERT_TRUE(QDir(cat).removeRecursively()); }, cat},
+        {"the folder shown after a move, removed", folder + QStringLiteral("books/"),
+         [&](QFileDialog* d) {
+             clickUp(d, cat);
+             QDir(cat).removeRecursively();
+         },
+         cat},
+        {"the folder shown, renamed", folder,
+         [&](QFileDialog*) { ASSERT_TRUE(QDir().rename(cat, cat + QStringLiteral("2"))); }, cat},
+        {"a name typed with a final delimiter", folder,
+         [](QFileDialog* d) { typeName(d, QStringLiteral("gone/")); }, gone},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(cat + QStringLiteral("2")).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("books")));
+        TFolderDialogSeen seen;
+        EXPECT_EQ(chooseFolderAfter(dialogs, c.preset, seen, c.act), QString());
+        EXPECT_TRUE(seen.refused);
+        EXPECT_EQ(seen.warning, c.named + QStringLiteral("\nDirectory not found.\nPlease verify "
+                                                         "the correct directory name was given."));
+    }
+}
+
+// New Folder makes a folder in the folder shown and selects it, so that Select takes it: the
+// name box shows it, under the name it is given in the list as well.
+TEST_F(QtDialogs, FolderDialogNameBoxShowsTheNewFolder) {
+    const auto newFolder = [](QFileDialog* d) {
+        // The name box has the focus, as when the dialog comes up on a desktop.
+        QApplication::setActiveWindow(d);
+        nameBoxOf(d)->setFocus();
+        part<QAbstractButton>(d, "newFolderButton")->click();
+        QApplication::processEvents();
+    };
+    struct Case {
+        const char* name;
+        std::function<void(QFileDialog*)> act;
+        QString chosen;
+    };
+    const Case cases[] = {
+        {"as it is made", newFolder, folder + QStringLiteral("New Folder")},
+        {"named in the list",
+         [&](QFileDialog* d) {
+             newFolder(d);
+             auto* editor = folderView(d)->viewport()->findChild<QLineEdit*>();
+             ASSERT_TRUE(editor);
+             editor->setText(QStringLiteral("Books"));
+             QTest::keyClick(editor, Qt::Key_Return);
+             // The view hands the name over once the key's events are done.
+             EXPECT_TRUE(waitFor([&] { return QDir(folder + QStringLiteral("Books")).exists(); }));
+         },
+         folder + QStringLiteral("Books")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TFolderDialogSeen seen;
+        EXPECT_EQ(chooseFolderAfter(dialogs, folder, seen, c.act), c.chosen);
+        EXPECT_EQ(seen.nameBoxAtSelect, c.chosen + u'/');
+        EXPECT_FALSE(seen.refused) << seen.warning.toStdString();
+        QDir(c.chosen).removeRecursively();
+    }
+}
+
+// A preset folder that is gone, or that the toolkit cannot reach by its name, opens the
+// dialog at the nearest folder above it that is there, not in the working folder; the preset
+// stands in the name box where the box can hold it, and Select at once refuses it.
+TEST_F(QtDialogs, FolderDialogOpensAtTheNearestFolderThatIsThere) {
+    const QString cat = folder.chopped(1), base = QDir(tmp.path()).absolutePath();
+    ASSERT_TRUE(QDir().mkdir(base + QStringLiteral("/q\"b")));
+    const QByteArray notUtf8 = folder.toUtf8() + "caf\xE9";
+    ASSERT_EQ(::mkdir(notUtf8.constData(), 0755), 0);
+    const QString cwd = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(base + QStringLiteral("/q\"b"))); // elsewhere
+    struct Case {
+        QString preset, opensAt, nameBox;
+    };
+    const Case cases[] = {
+        {folder + QStringLiteral("gone/"), cat, folder + QStringLiteral("gone/")},
+        {folder + QStringLiteral("gone/deeper/"), cat, folder + QStringLiteral("gone/deeper/")},
+        {FileNameFromNative(notUtf8 + '/'), cat, folder + QStringLiteral("caf\u00E9/")},
+        {base + QStringLiteral("/q\"b/gone/"), base + QStringLiteral("/q\"b"), QString()},
+        {base + QStringLiteral("/z\"q/b/"), base, QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.preset.toStdString());
+        TFolderDialogSeen seen;
+        EXPECT_EQ(chooseFolder(dialogs, c.preset, seen), QString());
+        EXPECT_EQ(seen.folder, c.opensAt);
+        EXPECT_EQ(seen.nameBox, c.nameBox);
+        EXPECT_TRUE(seen.refused);
+    }
+    QDir::setCurrent(cwd);
 }
 
 // A preset folder whose name is not UTF-8, which the toolkit cannot reach, stands in the name

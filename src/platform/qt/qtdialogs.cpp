@@ -1,14 +1,17 @@
 // The dialogs service with real Qt dialogs.
 #include "qtdialogs.h"
 
+#include "filedialog.h"
 #include "plainbox.h"
 #include "platform/errorguard.h"
 #include "platform/filenames.h"
 #include "platform/fileops.h"
 #include "qttaskdialog.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
-#include <QFileDialog>
+#include <QAction>
+#include <QDir>
 #include <QFileSystemModel>
 #include <QInputDialog>
 #include <QItemSelectionModel>
@@ -81,13 +84,26 @@ void presetName(QFileDialog& d, const QString& fileName) {
         d.selectFile(fileName);
 }
 
+// What the folder dialog's name box holds for a folder that Select is to take: its path with
+// the final delimiter, as the programs hand folders over, and for the list of drives its one
+// entry, the root folder. The toolkit reads a box that holds a double quote as a list of
+// quoted names, with no way to quote a quote, so a path that holds one leaves the box empty:
+// the toolkit then takes the folder shown, or the one selected.
+QString nameBoxTextFor(const QString& folder) {
+    if (folder.isEmpty())
+        return QStringLiteral("/");
+    if (folder.contains(u'"'))
+        return QString();
+    return IncludeTrailingPathDelimiter(folder);
+}
+
 // After every move to another folder (Up, Back, Forward, a place, the "Look in" list, a
 // double-click into a folder) the folder dialog's name box shows the folder it moved to, so
 // that Select takes the folder shown and the box says so; without this it kept the preset,
 // and Select went back there. A folder then selected in the list or a name typed is taken
 // instead, as the toolkit does. The box is set once the move is over, for the toolkit itself
 // empties it after some moves.
-void takeTheFolderShownAfterAMove(QFileDialog& d) {
+void takeTheFolderShownAfterAMove(TFileDialog& d) {
     auto* model = d.findChild<QFileSystemModel*>();
     auto* nameBox = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     auto* list = d.findChild<QAbstractItemView*>(QStringLiteral("listView"));
@@ -95,7 +111,8 @@ void takeTheFolderShownAfterAMove(QFileDialog& d) {
         return; // the desktop's own chooser, which shows its folders itself
     QObject::connect(
         model, &QFileSystemModel::rootPathChanged, &d,
-        [model, nameBox, list] {
+        [&d, model, nameBox, list] {
+            d.SetFolderOfTheEmptyNameBox(QString()); // an empty box now takes the folder shown
             const QString shown = model->rootPath(); // empty for the list of drives
             // A folder the move left selected (Back selects the one it came from) would be
             // taken before the name box.
@@ -105,10 +122,45 @@ void takeTheFolderShownAfterAMove(QFileDialog& d) {
             // then show only that folder's last part, which names another folder; the
             // selection stays silent and goes again, so that the box keeps the whole path.
             const QSignalBlocker silent(selection);
-            nameBox->setText(shown.isEmpty() ? shown : IncludeTrailingPathDelimiter(shown));
+            nameBox->setText(nameBoxTextFor(shown));
             selection->clearSelection();
         },
         Qt::QueuedConnection);
+}
+
+// New Folder makes a folder in the folder shown and selects it, and Select takes it; the
+// toolkit leaves the name box as it was while the box has the focus, so that it still named
+// the folder shown. The box shows the new folder instead, and follows it when it is named in
+// the list. The box only shows it: the selection already takes it, and the box's text, put in
+// silently, selects nothing else.
+void showTheNewFolder(QFileDialog& d) {
+    auto* model = d.findChild<QFileSystemModel*>();
+    auto* nameBox = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    auto* list = d.findChild<QAbstractItemView*>(QStringLiteral("listView"));
+    auto* button = d.findChild<QAbstractButton*>(QStringLiteral("newFolderButton"));
+    auto* action = d.findChild<QAction*>(QStringLiteral("qt_new_folder_action"));
+    if (!model || !nameBox || !list || !button || !action)
+        return; // the desktop's own chooser
+    const auto show = [nameBox](const QString& folder) {
+        const QSignalBlocker silent(nameBox);
+        nameBox->setText(nameBoxTextFor(folder));
+    };
+    // After the toolkit's own handling, which made and selected the folder.
+    const auto made = [list, show] {
+        const QModelIndexList rows = list->selectionModel()->selectedRows();
+        if (rows.size() == 1)
+            show(rows.first().data(QFileSystemModel::FilePathRole).toString());
+    };
+    QObject::connect(button, &QAbstractButton::clicked, &d, made);
+    QObject::connect(action, &QAction::triggered, &d, made);
+    QObject::connect(
+        model, &QFileSystemModel::fileRenamed, &d,
+        [nameBox, show](const QString& folder, const QString& from, const QString& to) {
+            const QDir in(folder);
+            const QString box = nameBoxTextFor(in.filePath(from));
+            if (!box.isEmpty() && nameBox->text() == box)
+                show(in.filePath(to));
+        });
 }
 
 } // namespace
@@ -162,9 +214,9 @@ QString TQtDialogs::QtFilter(const QString& filter) {
     return out.join(QStringLiteral(";;"));
 }
 
-std::unique_ptr<QFileDialog> TQtDialogs::fileDialog(QWidget* parent, const QString& title,
+std::unique_ptr<TFileDialog> TQtDialogs::fileDialog(QWidget* parent, const QString& title,
                                                     const QString& folder, const QString& filter) {
-    auto d = std::make_unique<QFileDialog>(owner(parent), title, folder, filter);
+    auto d = std::make_unique<TFileDialog>(owner(parent), title, folder, filter);
     // The model asks for the icons and types only as the listing comes in, after this.
     d->setIconProvider(&m_fileIcons);
     return d;
@@ -208,18 +260,21 @@ QString TQtDialogs::SaveFile(QWidget* parent, const TFileDialogSpec& spec) {
 QString TQtDialogs::SelectFolder(QWidget* parent, const TFolderDialogSpec& spec) {
     // The toolkit's folder chooser (the desktop's own where it offers one), for folders that
     // exist. It shows the preset folder with the preset's path in its name box, so that Select
-    // at once takes it; a preset that is gone is refused then, like any path that is not
-    // there. The toolkit reaches names by UTF-8 alone: a preset whose name is not UTF-8 stands
-    // there as it is shown. A relative preset is taken from the current folder, as the
-    // programs take it, not from the folder the dialog lists.
+    // at once takes it; a preset that is gone is shown from the nearest folder above it that
+    // is there, and refused then, like any path that is not there. The toolkit reaches names
+    // by UTF-8 alone: a preset whose name is not UTF-8 stands there as it is shown. A relative
+    // preset is taken from the current folder, as the programs take it, not from the folder
+    // the dialog lists.
     const QString shown = FileNameForDisplay(spec.initialDir);
     const QString preset = shown.isEmpty() || shown.startsWith(u'/')
                                ? shown
                                : IncludeTrailingPathDelimiter(CurrentDirectory()) + shown;
-    // Made in the preset folder: made without one, the toolkit starts in the folder it was
-    // last in, or in the working folder, and lists that one as well, however large.
-    const auto dialog = fileDialog(parent, spec.title, preset);
-    QFileDialog& d = *dialog;
+    // Made in the preset folder, or the nearest folder above it that is there: made without
+    // one, the toolkit starts in the folder it was last in, or in the working folder, and lists
+    // that one as well, however large.
+    const QString start = preset.isEmpty() ? preset : NearestExistingFolder(preset);
+    const auto dialog = fileDialog(parent, spec.title, start);
+    TFileDialog& d = *dialog;
     d.setFileMode(QFileDialog::Directory);
     d.setOption(QFileDialog::ShowDirsOnly);
     if (!spec.okButtonLabel.isEmpty())
@@ -231,11 +286,14 @@ QString TQtDialogs::SelectFolder(QWidget* parent, const TFolderDialogSpec& spec)
         auto* nameBox = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         if (!nameBox)
             d.selectFile(preset);
-        d.setDirectory(preset);
-        if (nameBox)
-            nameBox->setText(preset);
+        d.setDirectory(start);
+        if (nameBox) {
+            nameBox->setText(nameBoxTextFor(preset));
+            d.SetFolderOfTheEmptyNameBox(preset);
+        }
     }
     takeTheFolderShownAfterAMove(d);
+    showTheNewFolder(d);
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
         return QString();
     // The folder the dialog found is the one the path leads to: its ".." parts are resolved by

@@ -6,8 +6,8 @@
 
 #include <memory>
 
-class QFileDialog;
 class QWidget;
+class TFileDialog;
 
 class TQtDialogs : public IDialogs {
 public:
@@ -42,7 +42,7 @@ public:
 private:
     // Every file dialog of the programs, opening, saving or choosing a folder, is made here,
     // so that each lists its folder with the icons and types found from the names alone.
-    std::unique_ptr<QFileDialog> fileDialog(QWidget* parent, const QString& title,
+    std::unique_ptr<TFileDialog> fileDialog(QWidget* parent, const QString& title,
                                             const QString& folder = QString(),
                                             const QString& filter = QString());
 
