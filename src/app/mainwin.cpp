@@ -443,7 +443,8 @@ void TmainFrm::PlaceOnScreen(bool first) {
     // The frame's title bar and borders as the window system has them now.
     const QSize frame = frameGeometry().size() - size();
     // The menu bar and the status bar around the content take their height at any size.
-    const int bars = design.height() - (ClientHeight - StatusBarHeight());
+    const int bars =
+        MainMenu1->sizeHint().height() + (StatusBar->isHidden() ? 0 : StatusBarHeight());
     const QSize least = ClientArea->widget()->minimumSizeHint() + QSize(0, bars);
     const QSize scrollBars(ClientArea->verticalScrollBar()->sizeHint().width(),
                            ClientArea->horizontalScrollBar()->sizeHint().height());

@@ -114,30 +114,25 @@ QString DecodeUtf8Escaped(QByteArrayView bytes) {
     return out;
 }
 
-namespace {
-
-bool isLoneSurrogateAt(QStringView text, qsizetype i) {
-    const char16_t c = text[i].unicode();
-    if (c >= 0xD800 && c <= 0xDBFF)
-        return i + 1 >= text.size() || !text[i + 1].isLowSurrogate();
-    return c >= 0xDC00 && c <= 0xDFFF && (i == 0 || !text[i - 1].isHighSurrogate());
-}
-
-} // namespace
-
 QByteArray EncodeUtf8(QStringView text) {
-    // Almost every text holds no surrogate at all: one scan, then the toolkit's fast encoder.
     const char16_t* p = text.utf16();
     const qsizetype n = text.size();
+    const auto isLoneSurrogate = [p, n](qsizetype i) {
+        if ((p[i] & 0xF800) != 0xD800)
+            return false;
+        if (p[i] <= 0xDBFF)
+            return i + 1 >= n || !QChar::isLowSurrogate(p[i + 1]);
+        return i == 0 || !QChar::isHighSurrogate(p[i - 1]);
+    };
+    // Almost every text holds no surrogate at all: one scan, then the toolkit's fast encoder.
     qsizetype i = 0;
-    for (; i < n; ++i)
-        if ((p[i] & 0xF800) == 0xD800 && isLoneSurrogateAt(text, i))
-            break;
+    while (i < n && !isLoneSurrogate(i))
+        ++i;
     if (i == n)
         return text.toUtf8();
     QString fixed = text.toString();
     for (; i < n; ++i)
-        if ((p[i] & 0xF800) == 0xD800 && isLoneSurrogateAt(text, i))
+        if (isLoneSurrogate(i))
             fixed[i] = QChar::ReplacementCharacter;
     return fixed.toUtf8();
 }

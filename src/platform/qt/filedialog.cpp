@@ -6,6 +6,7 @@
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
+#include <QFileSystemModel>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 
@@ -20,9 +21,21 @@ QString folderNotFoundText(const QString& folder) {
 
 } // namespace
 
+QLineEdit* TFileDialog::NameBox() const {
+    return findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+}
+
+QAbstractItemView* TFileDialog::FileList() const {
+    return findChild<QAbstractItemView*>(QStringLiteral("listView"));
+}
+
+QFileSystemModel* TFileDialog::Model() const {
+    return findChild<QFileSystemModel*>();
+}
+
 void TFileDialog::accept() {
-    const auto* nameBox = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    const auto* list = findChild<QAbstractItemView*>(QStringLiteral("listView"));
+    const QLineEdit* nameBox = NameBox();
+    const QAbstractItemView* list = FileList();
     // The desktop's own chooser checks its folders itself; ".." moves up, as the toolkit has
     // it.
     if (fileMode() != Directory || !nameBox || !list || nameBox->text() == u"..") {

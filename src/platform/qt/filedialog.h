@@ -4,9 +4,19 @@
 
 #include <QFileDialog>
 
+class QAbstractItemView;
+class QFileSystemModel;
+class QLineEdit;
+
 class TFileDialog : public QFileDialog {
 public:
     using QFileDialog::QFileDialog;
+
+    // The toolkit's own parts of the dialog: its name box, its list and the model behind it;
+    // null where the desktop's own chooser stands in for it.
+    QLineEdit* NameBox() const;
+    QAbstractItemView* FileList() const;
+    QFileSystemModel* Model() const;
 
     // The folder Select takes while the name box is empty and nothing is selected: a preset
     // that the box cannot hold. None once the dialog has moved, when that is the folder shown.

@@ -104,9 +104,9 @@ QString nameBoxTextFor(const QString& folder) {
 // instead, as the toolkit does. The box is set once the move is over, for the toolkit itself
 // empties it after some moves.
 void takeTheFolderShownAfterAMove(TFileDialog& d) {
-    auto* model = d.findChild<QFileSystemModel*>();
-    auto* nameBox = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    auto* list = d.findChild<QAbstractItemView*>(QStringLiteral("listView"));
+    QFileSystemModel* model = d.Model();
+    QLineEdit* nameBox = d.NameBox();
+    QAbstractItemView* list = d.FileList();
     if (!model || !nameBox || !list)
         return; // the desktop's own chooser, which shows its folders itself
     QObject::connect(
@@ -133,10 +133,10 @@ void takeTheFolderShownAfterAMove(TFileDialog& d) {
 // the folder shown. The box shows the new folder instead, and follows it when it is named in
 // the list. The box only shows it: the selection already takes it, and the box's text, put in
 // silently, selects nothing else.
-void showTheNewFolder(QFileDialog& d) {
-    auto* model = d.findChild<QFileSystemModel*>();
-    auto* nameBox = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    auto* list = d.findChild<QAbstractItemView*>(QStringLiteral("listView"));
+void showTheNewFolder(TFileDialog& d) {
+    QFileSystemModel* model = d.Model();
+    QLineEdit* nameBox = d.NameBox();
+    QAbstractItemView* list = d.FileList();
     auto* button = d.findChild<QAbstractButton*>(QStringLiteral("newFolderButton"));
     auto* action = d.findChild<QAction*>(QStringLiteral("qt_new_folder_action"));
     if (!model || !nameBox || !list || !button || !action)
@@ -283,7 +283,7 @@ QString TQtDialogs::SelectFolder(QWidget* parent, const TFolderDialogSpec& spec)
         // The toolkit's own dialog (where the desktop has no chooser) would show only the
         // folder's last part, relative to the folder it lists, which names a folder inside
         // it, and keep that folder selected: its name box gets the whole path instead.
-        auto* nameBox = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QLineEdit* nameBox = d.NameBox();
         if (!nameBox)
             d.selectFile(preset);
         d.setDirectory(start);
