@@ -1,6 +1,7 @@
 // The directory options dialog.
 #include "dirwin.h"
 
+#include "app/boxtext.h"
 #include "app/dpiscale.h"
 #include "app/mainwin.h"
 #include "app/reportoptioncontrols.h"
@@ -55,6 +56,7 @@ TDirFrm::TDirFrm(TmainFrm& mainFrm) : QDialog(&mainFrm), m_main(mainFrm) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     buildLayout();
+    HoldWholeValues(this);
 
     connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);

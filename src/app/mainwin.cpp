@@ -2,6 +2,7 @@
 // book list and the editor together.
 #include "mainwin.h"
 
+#include "app/boxtext.h"
 #include "app/builtindefaults.h"
 #include "app/documentsfolder.h"
 #include "app/fullrichedit.h"
@@ -49,6 +50,7 @@ TmainFrm::TmainFrm(TMainServices services, QWidget* parent)
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     buildLayout();
+    HoldWholeValues(this);
     buildActions();
     buildMenus();
     setFixedSize(DesignSize(true));
@@ -411,7 +413,7 @@ void TmainFrm::EndLoadBook() {
 }
 
 QStringList TmainFrm::MemoLines(const QPlainTextEdit* memo) {
-    QString text = memo->toPlainText();
+    QString text = MemoText(memo);
     if (text.isEmpty())
         return {};
     if (text.endsWith(u'\n'))

@@ -2,6 +2,7 @@
 // of the editor page.
 #include "mainwin.h"
 
+#include "app/boxtext.h"
 #include "app/fullrichedit.h"
 #include "app/registrysettings.h"
 #include "app/reportoptioncontrols.h"
@@ -46,7 +47,7 @@ TBookEditorValues TmainFrm::EditorValues() const {
     v.NumPages = eNumPages->text();
     v.Category = eCategory->text();
     // The memo's whole text with its line breaks as the platform's memo gives them.
-    v.Comments = mComments->toPlainText().replace(u'\n', QLatin1String("\r\n"));
+    v.Comments = MemoText(mComments).replace(u'\n', QLatin1String("\r\n"));
     v.BookType = eBookType->text();
     v.Binding = eBinding->text();
     v.Level = eLevel->text();

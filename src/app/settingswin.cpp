@@ -1,6 +1,7 @@
 // The settings dialog.
 #include "settingswin.h"
 
+#include "app/boxtext.h"
 #include "app/dashviews.h"
 #include "app/dpiscale.h"
 #include "formatting/titles.h"
@@ -116,6 +117,7 @@ TsettingsFrm::TsettingsFrm(IDialogs& dialogs, QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     buildLayout();
+    HoldWholeValues(this);
     // The designed width, or more where the font needs it to show every control whole.
     setFixedSize(std::max(ScaledFrom96(this, ClientWidth), minimumSizeHint().width()),
                  ScaledFrom96(this, ClientHeight));

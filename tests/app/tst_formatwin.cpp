@@ -31,6 +31,7 @@ private slots:
     void restore_data();
     void restore();
     void emptiedListSurvivesARestart();
+    void boxesGiveBackWhatTheyHold();
 };
 
 void TestFormatWin::controls() {
@@ -167,6 +168,34 @@ void TestFormatWin::emptiedListSurvivesARestart() {
     auto again = fx.make();
     QCOMPARE(again->eFormat->count(), 0); // not the defaults
     QCOMPARE(again->eFormat->currentText(), QStringLiteral("%T"));
+}
+
+// A format or link is stored as its box holds it: no-break spaces stay, long lines stay whole.
+void TestFormatWin::boxesGiveBackWhatTheyHold() {
+    const QString spaced = QStringLiteral("%A:\u00A0%T");
+    const QString longFormat = QStringLiteral("%T ").repeated(14000);
+    const QString link = QStringLiteral("https://example.org/?q=%T\u00A0%A");
+    TWindowFixture fx;
+    {
+        auto w = fx.make();
+        QVERIFY(InDialogRan<TformatFrm>(*w->aFormatMgr, [&](TformatFrm& d) {
+            d.mFormats->setPlainText(spaced + u'\n' + longFormat);
+            d.btnOk->click();
+        }));
+        QCOMPARE(items(w->eFormat), (QStringList{spaced, longFormat}));
+        w->eFormat->setCurrentIndex(1);
+        QCOMPARE(w->eFormat->currentText(), longFormat);
+        TmainFrm::SetMemoLines(w->teDataLinks, {link});
+        QVERIFY(w->FormClose());
+    }
+    auto again = fx.make();
+    QCOMPARE(items(again->eFormat), (QStringList{spaced, longFormat}));
+    QCOMPARE(again->eFormat->currentText(), longFormat);
+    QCOMPARE(TmainFrm::MemoLines(again->teDataLinks), QStringList{link});
+    // The manager shows them as they are stored.
+    QVERIFY(InDialogRan<TformatFrm>(*again->aFormatMgr, [&](TformatFrm& d) {
+        QCOMPARE(TmainFrm::MemoLines(d.mFormats), (QStringList{spaced, longFormat}));
+    }));
 }
 
 QTEST_MAIN(TestFormatWin)

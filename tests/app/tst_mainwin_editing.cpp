@@ -3,7 +3,9 @@
 #include "mainwinfixture.h"
 
 #include "app/fullrichedit.h"
+#include "catalogue/bookfile.h"
 #include "platform/filenames.h"
+#include "shared/tarviscocommon.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -35,6 +37,8 @@ private slots:
     void theListKeepsItsOneChoice();
     void longNamesAreDrawnOneWay();
     void multiLineCommentsRoundTrip();
+    void lookingAtABookAltersNothing_data();
+    void lookingAtABookAltersNothing();
     void translationBoxEnablesTheOriginalWork();
     void previousAndNext();
     void deleteKeyWithNothingSelected();
@@ -292,6 +296,62 @@ void TestMainWinEditing::multiLineCommentsRoundTrip() {
     TWindowFixture::select(*w, QStringLiteral("B"));
     TWindowFixture::select(*w, QStringLiteral("A"));
     QCOMPARE(w->mComments->toPlainText(), QStringLiteral("one line; exactly = as typed"));
+}
+
+void TestMainWinEditing::lookingAtABookAltersNothing_data() {
+    QTest::addColumn<QString>("author");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("comments");
+    const QString ann = QStringLiteral("Ann Author");
+    const QString alpha = QStringLiteral("Alpha");
+    QTest::newRow("no-break spaces in the comments")
+        << ann << alpha << QStringLiteral("p.\u00A012: \u00AB\u00A0Le Proc\u00E8s\u00A0\u00BB");
+    QTest::newRow("narrow no-break space, soft hyphen, tab")
+        << ann << alpha << QStringLiteral("10\u202F000 W\u00F6r\u00ADter\tund mehr");
+    QTest::newRow("comments of several lines, the last one empty")
+        << ann << alpha << QStringLiteral("one\u00A0line\r\n\r\nanother\r\n");
+    QTest::newRow("a line separator in the comments")
+        << ann << alpha << QStringLiteral("above\u2028below");
+    QTest::newRow("an author of 40,002 characters")
+        << QStringLiteral("Ann Author; ").repeated(3333) + QStringLiteral("Bo Zed") << alpha
+        << QString();
+    QTest::newRow("a no-break space in a line edit")
+        << ann << QStringLiteral("Der\u00A0Process") << QString();
+}
+
+// Every book looked at is written back, changed or not: its values as they were, with the
+// writing program's version and the time of writing anew.
+void TestMainWinEditing::lookingAtABookAltersNothing() {
+    QFETCH(QString, author);
+    QFETCH(QString, title);
+    QFETCH(QString, comments);
+    TWindowFixture fx;
+    TBookEditorValues v;
+    v.Author = author;
+    v.Title = title;
+    v.Comments = comments;
+    v.Binding = QStringLiteral("Paperback");
+    SaveBookFile(fx.path(QStringLiteral("A.book")), v, QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6)),
+                 TLastWrittenFormat::FromLocale(), QStringLiteral("1.1.0.0"));
+    fx.writeBook(QStringLiteral("B"), "Bo", "Beta");
+    const QList<QByteArray> before = fx.readFile(QStringLiteral("A.book")).split('\n');
+    auto w = fx.make();
+    TWindowFixture::select(*w, QStringLiteral("A"));
+    TWindowFixture::select(*w, QStringLiteral("B"));
+    QVERIFY(fx.errors().isEmpty());
+    const QList<QByteArray> after = fx.readFile(QStringLiteral("A.book")).split('\n');
+    QCOMPARE(after.size(), before.size());
+    int rewritten = 0;
+    for (qsizetype i = 0; i < before.size(); ++i) {
+        if (before[i].startsWith("Program version=") || before[i].startsWith("Last written=")) {
+            QVERIFY2(after[i] != before[i], before[i].constData());
+            ++rewritten;
+        } else {
+            QCOMPARE(after[i], before[i]);
+        }
+    }
+    QCOMPARE(rewritten, 2);
+    QVERIFY(after.contains("Program version=" + ProgramVersionStr().toUtf8() + '\r'));
 }
 
 void TestMainWinEditing::translationBoxEnablesTheOriginalWork() {
