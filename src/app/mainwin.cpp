@@ -368,8 +368,23 @@ void TmainFrm::lbBooksClick() {
     // Names that differ in letter case are two books on this file system.
     if (SameFileName(p, FBookFile))
         return;
-    WriteBackOpenBook();
-    LoadBookFile(p);
+    try {
+        WriteBackOpenBook();
+        LoadBookFile(p);
+    } catch (...) {
+        // The editor still holds the open book, so the list shows that one again: a command
+        // on the list's book never acts on a book other than the one being edited.
+        if (!FBookFile.isEmpty())
+            SelectBook(RowOfBookFile(FBookFile));
+        throw;
+    }
+}
+
+int TmainFrm::RowOfBookFile(const QString& path) const {
+    for (int row = 0; row < int(FEntries.size()); ++row)
+        if (SameFileName(BookFileOfRow(row), path))
+            return row;
+    return -1;
 }
 
 void TmainFrm::lbBooksKeyDown(int key, Qt::KeyboardModifiers) {

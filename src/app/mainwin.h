@@ -162,6 +162,8 @@ public:
     QString BookFileOfRow(int row) const;
     // The selected row, or -1 when nothing is selected.
     int SelectedRow() const;
+    // The row that lists the book file at `path`, or -1 when the folder shown does not hold it.
+    int RowOfBookFile(const QString& path) const;
     void SaveBookFile();
     // Writes the open book back, if one is open. When its file cannot be written and the
     // user changed nothing, nothing is lost: the failure is passed over, so that a book that

@@ -116,9 +116,14 @@ void TmainFrm::DeleteSelectedBookFile() {
     if (row < 0)
         return;
     const TCatalogueEntry entry = FEntries[size_t(row)];
+    // Only the open book's own removal empties the editor: another book's leaves the edits in
+    // it, which are not written back here.
+    const bool open = SameFileName(BookFileOfRow(row), FBookFile);
     if (DeleteBookFile(FCatalogueDir, entry.fileName)) {
-        FBookFile.clear();
-        ShowBookEditor(false);
+        if (open) {
+            FBookFile.clear();
+            ShowBookEditor(false);
+        }
     } else {
         m_services.dialogs.MessageBox(windowTitle(), DeleteFailedMessage(entry.listedName),
                                       TMsgIcon::Error, TMsgButtons::Ok);

@@ -53,6 +53,9 @@ private slots:
     void unchangedBookThatCannotBeWrittenHoldsNothing_data();
     void unchangedBookThatCannotBeWrittenHoldsNothing();
     void changedBookThatCannotBeWrittenIsKept();
+    void failedSwitchMarksTheOpenBook_data();
+    void failedSwitchMarksTheOpenBook();
+    void deletingAnotherBookKeepsTheOpenOne();
     void createShelf();
     void createShelfAsksAboutTheTargetName();
     void createShelfOnAFullDiskKeepsTheOldShelf();
@@ -400,6 +403,74 @@ void TestMainWinFileActions::changedBookThatCannotBeWrittenIsKept() {
     QVERIFY(w->close());
     QVERIFY(fx.store->KeyExists(RegistryKeys::Settings));
     QCOMPARE(fx.readFile(QStringLiteral("Locked.book")), fx.before);
+}
+
+void TestMainWinFileActions::failedSwitchMarksTheOpenBook_data() {
+    QTest::addColumn<bool>("otherFolder");
+    QTest::newRow("a book of the same folder") << false;
+    QTest::newRow("a book of the folder shown since") << true;
+}
+
+// A changed book that cannot be written stays in the editor when another book is clicked; the
+// list then marks the book the editor holds (none, where the folder shown does not list it),
+// so that Delete never removes a book that was not open and empties the editor of the edits.
+void TestMainWinFileActions::failedSwitchMarksTheOpenBook() {
+    QFETCH(bool, otherFolder);
+    TLockedBookFixture fx;
+    const QString second = fx.tmp.filePath(QStringLiteral("second"));
+    QVERIFY(QDir().mkpath(second));
+    const QString clickedFile = otherFolder ? second + QStringLiteral("/Elsewhere.book")
+                                            : fx.path(QStringLiteral("Other.book"));
+    QFile::copy(fx.path(QStringLiteral("Other.book")), second + QStringLiteral("/Elsewhere.book"));
+    auto w = fx.make();
+    TWindowFixture::select(*w, QStringLiteral("Locked"));
+    w->eTitle->setText(QStringLiteral("typed"));
+    if (otherFolder) {
+        w->eDir->setText(second);
+        QTest::keyClick(w->eDir, Qt::Key_Return);
+    }
+    TWindowFixture::select(*w, otherFolder ? QStringLiteral("Elsewhere") : QStringLiteral("Other"));
+    QCOMPARE(fx.errors(), QStringList{QStringLiteral("Permission denied: ") + fx.locked});
+    QCOMPARE(w->FBookFile, fx.locked);
+    const int row = w->SelectedRow();
+    QCOMPARE(row < 0 ? QString() : w->lbBooks->item(row)->text(),
+             otherFolder ? QString() : QStringLiteral("Locked"));
+
+    fx.dialogs.shown.clear();
+    fx.dialogs.taskAnswers.push_back(int(TModalResult::Yes));
+    QCOMPARE(w->aDelItem->Execute(), !otherFolder); // with nothing marked it is disabled
+    if (otherFolder) {
+        QVERIFY(fx.dialogs.shown.empty());
+    } else {
+        QCOMPARE(
+            fx.dialogs.shown.front().task.text,
+            QStringLiteral("Are you sure that you want to remove the book file named \"Locked\"?"));
+        QCOMPARE(fx.dialogs.shown.back().text,
+                 QStringLiteral("The file Locked.book could not be deleted."));
+    }
+    QVERIFY(QFile::exists(clickedFile));
+    QCOMPARE(w->FBookFile, fx.locked);
+    QCOMPARE(w->eTitle->text(), QStringLiteral("typed"));
+}
+
+// However the list comes to mark another book, deleting it leaves the open book in the editor
+// with its edits, to be written back as ever; deleting the open book empties the editor.
+void TestMainWinFileActions::deletingAnotherBookKeepsTheOpenOne() {
+    TWindowFixture fx;
+    fx.writeBook(QStringLiteral("Gone"), "g", "g");
+    fx.writeBook(QStringLiteral("Open"), "o", "o");
+    auto w = fx.make();
+    TWindowFixture::select(*w, QStringLiteral("Open"));
+    w->eTitle->setText(QStringLiteral("typed"));
+    w->SelectBook(0); // "Gone", without opening it
+    fx.dialogs.taskAnswers.push_back(int(TModalResult::Yes));
+    QVERIFY(w->aDelItem->Execute());
+    QVERIFY(!QFile::exists(fx.path(QStringLiteral("Gone.book"))));
+    QCOMPARE(w->FBookFile, fx.path(QStringLiteral("Open.book")));
+    QVERIFY(!w->gpCataloguingData->isHidden());
+    QCOMPARE(w->eTitle->text(), QStringLiteral("typed"));
+    QVERIFY(w->FormClose());
+    QVERIFY(fx.readFile(QStringLiteral("Open.book")).contains("Title=typed\r\n"));
 }
 
 void TestMainWinFileActions::createShelf() {
