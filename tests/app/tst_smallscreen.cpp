@@ -85,13 +85,16 @@ void TestSmallScreen::windowFitsTheScreen() {
     QCOMPARE(w->FBookFile, fx.path(QStringLiteral("A.book")));
     QCOMPARE(w->StatusBar->isHidden(), !statusBar);
     verifyLayout(*w, m_scrolls);
-    // As large as the area allows: its whole height, centred across it where it has room.
-    QCOMPARE(w->frameGeometry().top(), area().top());
-    QCOMPARE(w->frameGeometry().bottom(), area().bottom());
+    // As large as the area allows: its whole height, centred across it where it has room. In
+    // logical pixels that is to within one, the frame's device pixels being rounded into the
+    // area's.
+    const QRect frame = w->frameGeometry();
+    QCOMPARE(frame.top(), area().top());
+    QVERIFY2(frame.bottom() >= area().bottom() - 1, qPrintable(QString::number(frame.bottom())));
     if (m_scrolls)
-        QCOMPARE(w->frameGeometry().left(), area().left());
+        QCOMPARE(frame.left(), area().left());
     else
-        QCOMPARE(w->frameGeometry().center().x(), area().center().x());
+        QVERIFY(qAbs(frame.center().x() - area().center().x()) <= 1);
     QVERIFY(fx.errors().isEmpty());
 }
 
