@@ -223,8 +223,9 @@ void TmainFrm::PlaceWhenFramed() {
         return;
     // A window manager keeps either the window or its frame where the window was put: then the
     // user has not moved it, and the whole frame is centred now that its size is known.
-    const bool unmoved =
-        geometry().topLeft() == m_placedAt || frameGeometry().topLeft() == m_placedAt;
+    const QMargins frame = windowHandle()->frameMargins();
+    const bool unmoved = geometry().topLeft() == m_placedAt ||
+                         geometry().topLeft() - QPoint(frame.left(), frame.top()) == m_placedAt;
     PlaceOnScreen(unmoved);
 }
 
@@ -289,9 +290,12 @@ bool TmainFrm::eventFilter(QObject* watched, QEvent* e) {
     switch (e->type()) {
     case QEvent::Move:
     case QEvent::Resize:
-        // The window system reports the window's geometry once a window manager has framed it,
-        // and the frame's margins are known from then on. Placed once this report has been
-        // taken in, so that the window's own geometry is the reported one.
+    case QEvent::WindowStateChange:
+    case QEvent::Expose:
+        // The window system reports the window's geometry once a window manager has framed it
+        // (one that starts after the window was shown reports its state and exposes it
+        // instead), and the frame's margins are known from then on. Placed once this report has
+        // been taken in, so that the window's own geometry is the reported one.
         if (m_shown && watched == windowHandle() && windowHandle()->frameMargins() != m_placedFrame)
             QMetaObject::invokeMethod(
                 this, [this] { guarded([this] { PlaceWhenFramed(); }); }, Qt::QueuedConnection);
@@ -451,8 +455,10 @@ void TmainFrm::PlaceOnScreen(bool centre) {
         return;
     }
     // The frame's title bar and borders as the window system has them now: none until a window
-    // manager has framed the window.
+    // manager has framed the window. The widget's own frame geometry may still be the one from
+    // before, so the frame is reckoned around the window here.
     const QMargins frame = windowHandle()->frameMargins();
+    const QPoint frameAt = geometry().topLeft() - QPoint(frame.left(), frame.top());
     // The menu bar and the status bar around the content take their height at any size.
     const int bars =
         MainMenu1->sizeHint().height() + (StatusBar->isHidden() ? 0 : StatusBarHeight());
@@ -464,12 +470,12 @@ void TmainFrm::PlaceOnScreen(bool centre) {
     const TWindowFit fit = FitWindowToArea(
         design, content + QSize(0, bars), frame, sc->availableGeometry().translated(-origin),
         sc->devicePixelRatio(), scrollBars,
-        centre ? std::nullopt : std::optional<QPoint>(frameGeometry().topLeft() - origin));
+        centre ? std::nullopt : std::optional<QPoint>(frameAt - origin));
     m_placedFrame = frame;
     m_placedLeast = content;
-    setFixedSize(fit.frame.marginsRemoved(frame).size());
-    const QPoint topLeft = fit.frame.topLeft() + origin;
-    if (centre || topLeft != frameGeometry().topLeft())
-        move(topLeft);
+    const QRect window = fit.frame.marginsRemoved(frame).translated(origin);
+    setFixedSize(window.size());
+    if (centre || window.topLeft() != geometry().topLeft())
+        setGeometry(window);
     m_placedAt = geometry().topLeft();
 }
