@@ -38,8 +38,8 @@
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTabWidget>
-#include <QTimer>
 #include <QToolTip>
+#include <QWindow>
 
 TmainFrm::TmainFrm(TMainServices services, QWidget* parent)
     : QMainWindow(parent), m_services(std::move(services)) {
@@ -217,23 +217,18 @@ void TmainFrm::showEvent(QShowEvent* e) {
         return;
     m_shown = true;
     PlaceOnScreen(true); // centred on the screen
-    PlaceAgainWhenFramed();
     guarded([this] { FormShow(); });
 }
 
-void TmainFrm::PlaceAgainWhenFramed() {
-    auto* watch = new QTimer(this);
-    watch->setInterval(50);
-    connect(watch, &QTimer::timeout, this, [this, watch, ticks = 40]() mutable {
-        const bool framed = frameGeometry().size() - size() != m_placedFrame;
-        if (framed)
-            PlaceOnScreen(false);
-        if (framed || --ticks == 0) {
-            watch->stop();
-            watch->deleteLater();
-        }
-    });
-    watch->start();
+void TmainFrm::PlaceWhenFramed() {
+    if (windowHandle()->frameMargins() == m_placedFrame)
+        return;
+    // A window manager keeps either the window or its frame where the window was put: then the
+    // user has not moved it, and the whole frame is centred now that its size is known.
+    const QMargins frame = windowHandle()->frameMargins();
+    const bool unmoved = geometry().topLeft() == m_placedAt ||
+                         geometry().topLeft() - QPoint(frame.left(), frame.top()) == m_placedAt;
+    PlaceOnScreen(unmoved);
 }
 
 void TmainFrm::firstShowAfterPainting() {
@@ -295,6 +290,25 @@ bool TmainFrm::isActionShortcut(const QKeyEvent* k) const {
 bool TmainFrm::eventFilter(QObject* watched, QEvent* e) {
     auto* w = qobject_cast<QWidget*>(watched);
     switch (e->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowStateChange:
+    case QEvent::Expose:
+        // The window system reports the window's geometry once a window manager has framed it
+        // (one that starts after the window was shown reports its state and exposes it
+        // instead), and the frame's margins are known from then on. Placed once this report has
+        // been taken in, so that the window's own geometry is the reported one.
+        if (m_shown && watched == windowHandle() && windowHandle()->frameMargins() != m_placedFrame)
+            QMetaObject::invokeMethod(
+                this, [this] { guarded([this] { PlaceWhenFramed(); }); }, Qt::QueuedConnection);
+        break;
+    case QEvent::LayoutRequest:
+        // The content's least size has changed (a book opened or closed): the window fits it
+        // again, a scroll bar beside it where it no longer fits.
+        if (m_shown && watched == ClientArea->widget() &&
+            ClientArea->widget()->minimumSizeHint() != m_placedLeast)
+            guarded([this] { PlaceOnScreen(false); });
+        break;
     case QEvent::ToolTip:
         if (!ShowHints)
             return true; // popup hints are off everywhere
@@ -450,26 +464,35 @@ QSize TmainFrm::DesignSize(bool withStatusBar) const {
                                   (withStatusBar ? 0 : StatusBarHeight()));
 }
 
-void TmainFrm::PlaceOnScreen(bool first) {
+void TmainFrm::PlaceOnScreen(bool centre) {
     const QSize design = DesignSize(!StatusBar->isHidden());
     QScreen* sc = screen();
     if (!isVisible() || !sc) {
         setFixedSize(design);
         return;
     }
-    // The frame's title bar and borders as the window system has them now.
-    const QSize frame = frameGeometry().size() - size();
+    // The frame's title bar and borders as the window system has them now: none until a window
+    // manager has framed the window. The widget's own frame geometry may still be the one from
+    // before, so the frame is reckoned around the window here.
+    const QMargins frame = windowHandle()->frameMargins();
+    const QPoint frameAt = geometry().topLeft() - QPoint(frame.left(), frame.top());
     // The menu bar and the status bar around the content take their height at any size.
     const int bars =
         MainMenu1->sizeHint().height() + (StatusBar->isHidden() ? 0 : StatusBarHeight());
-    const QSize least = ClientArea->widget()->minimumSizeHint() + QSize(0, bars);
+    const QSize content = ClientArea->widget()->minimumSizeHint();
     const QSize scrollBars(ClientArea->verticalScrollBar()->sizeHint().width(),
                            ClientArea->horizontalScrollBar()->sizeHint().height());
-    const TWindowFit fit =
-        FitWindowToArea(design + frame, least + frame, sc->availableGeometry(), scrollBars,
-                        first ? std::nullopt : std::optional<QPoint>(frameGeometry().topLeft()));
+    // The fit reckons from the screen's top-left, where logical and device pixels meet.
+    const QPoint origin = sc->geometry().topLeft();
+    const TWindowFit fit = FitWindowToArea(
+        design, content + QSize(0, bars), frame, sc->availableGeometry().translated(-origin),
+        sc->devicePixelRatio(), scrollBars,
+        centre ? std::nullopt : std::optional<QPoint>(frameAt - origin));
     m_placedFrame = frame;
-    setFixedSize(fit.frame.size() - frame);
-    if (first || fit.frame.topLeft() != frameGeometry().topLeft())
-        move(fit.frame.topLeft());
+    m_placedLeast = content;
+    const QRect window = fit.frame.marginsRemoved(frame).translated(origin);
+    setFixedSize(window.size());
+    if (centre || window.topLeft() != geometry().topLeft())
+        setGeometry(window);
+    m_placedAt = geometry().topLeft();
 }

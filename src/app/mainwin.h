@@ -242,13 +242,13 @@ public:
     QSize DesignSize(bool withStatusBar) const;
     // Gives the shown window its size and place on its screen's available area: the designed
     // size where it fits, else the area's room, the content laid out smaller and scrolling
-    // where even that is too small. The first placing centres the window; later ones (the
-    // status bar toggled) keep it where it is while it has the designed size.
-    void PlaceOnScreen(bool first);
-    // A window manager frames the window only after it is shown, and no event says when its
-    // title bar and borders have come: for a short while the window looks for them and is
-    // placed again with them (which keeps it as it is wherever the designed size still fits).
-    void PlaceAgainWhenFramed();
+    // where even that is too small. A centring placing centres the whole frame; the others
+    // (the status bar toggled, the content's least size changed) keep the window where it is
+    // while it has the designed size.
+    void PlaceOnScreen(bool centre);
+    // A window manager frames the window only after it is shown: once the window system reports
+    // the frame, the window is placed again with it, centred unless the user has moved it.
+    void PlaceWhenFramed();
 
     TMainServices& Services() { return m_services; }
 
@@ -285,8 +285,11 @@ private:
 
     TMainServices m_services;
     bool m_shown = false;
-    // The extents of the frame (title bar, borders) that the last placing reckoned with.
-    QSize m_placedFrame;
+    // The frame's margins (title bar, borders) and the content's least size that the last
+    // placing reckoned with, and where it left the window (inside its frame).
+    QMargins m_placedFrame;
+    QSize m_placedLeast;
+    QPoint m_placedAt;
     bool m_awaitingFirstPaint = false;
     bool m_firstShowDone = false;
     bool m_destroyed = false;

@@ -3,6 +3,7 @@
 // size and scrolling below that.
 #pragma once
 
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -14,11 +15,13 @@ struct TWindowFit {
     bool scrolls = false; // the content does not fit even at its least size, so it scrolls
 };
 
-// designFrame: the outer frame at the designed size; leastFrame: the outer frame around the
-// content at its least size; area: the screen less its panels; scrollBars: the width of a
-// vertical and the height of a horizontal scroll bar. Without `at` the frame is centred in
-// the area (the first placing); with it, `at` is where the frame's top-left stands now, kept
-// where the designed size fits and moved no more than it takes to bring the whole frame
-// into the area where it does not.
-TWindowFit FitWindowToArea(QSize designFrame, QSize leastFrame, const QRect& area, QSize scrollBars,
-                           std::optional<QPoint> at = std::nullopt);
+// design: the window inside its frame at the designed size; least: the same around the content
+// at its least size; frame: the frame's title bar and borders; area: the screen less its
+// panels; scrollBars: the width of a vertical and the height of a horizontal scroll bar. All
+// of these are in logical pixels, with coordinates from the screen's top-left, where logical
+// and device pixels meet; scale is device pixels per logical pixel, and the frame lies inside
+// the area in device pixels too. Without `at` the whole frame is centred in the area; with
+// it, `at` is where the frame's top-left stands now, kept where the designed size fits and
+// moved no more than it takes to bring the whole frame into the area where it does not.
+TWindowFit FitWindowToArea(QSize design, QSize least, QMargins frame, const QRect& area,
+                           qreal scale, QSize scrollBars, std::optional<QPoint> at = std::nullopt);

@@ -40,6 +40,14 @@ struct TWindowFixture {
         QTRY_VERIFY(w.FirstShowDone());
     }
 
+    // Lets the layouts take in a change of the content now: each level's request to lay out is
+    // posted by the level below it once that one is laid out, so the requests are sent as many
+    // times as a window has levels, and more.
+    static void settleLayouts() {
+        for (int level = 0; level < 32; ++level)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
+
     QString path(const QString& name) const { return catalogue + name; }
 
     void writeFile(const QString& name, const QByteArray& bytes) const {

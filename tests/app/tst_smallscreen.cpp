@@ -22,6 +22,7 @@ private slots:
     void windowFitsTheScreen_data();
     void windowFitsTheScreen();
     void statusBarToggle();
+    void fitsAgainWhenTheContentGrows();
     void keyboardScrollsControlsIntoView();
 
 private:
@@ -37,12 +38,16 @@ QRect area() {
 // The menu bar at the window's top and the status bar (where shown) at its bottom, the
 // content between them no smaller than its least size and scrolling over all of it.
 void verifyLayout(TmainFrm& w, bool scrolls) {
+    QWidget* content = w.ClientArea->widget();
+    QWidget* viewport = w.ClientArea->viewport();
+    // The layouts and the window system have taken in the last change: the content as large
+    // as its least size and the room in view allow (its least size is its present one only
+    // once every layout inside it has been laid out).
+    QTRY_VERIFY((TWindowFixture::settleLayouts(),
+                 content->size() == content->minimumSizeHint().expandedTo(viewport->size())));
     QVERIFY(area().contains(w.frameGeometry()));
     QCOMPARE(w.minimumSize(), w.maximumSize()); // still not resizable
     QCOMPARE(w.MainMenu1->geometry().top(), 0);
-    QWidget* content = w.ClientArea->widget();
-    QWidget* viewport = w.ClientArea->viewport();
-    QCOMPARE(content->size(), content->minimumSizeHint().expandedTo(viewport->size()));
     QVERIFY(content->height() < TmainFrm::ClientHeight - w.StatusBarHeight());
     QScrollBar* down = w.ClientArea->verticalScrollBar();
     QCOMPARE(down->isVisible(), scrolls);
@@ -85,13 +90,16 @@ void TestSmallScreen::windowFitsTheScreen() {
     QCOMPARE(w->FBookFile, fx.path(QStringLiteral("A.book")));
     QCOMPARE(w->StatusBar->isHidden(), !statusBar);
     verifyLayout(*w, m_scrolls);
-    // As large as the area allows: its whole height, centred across it where it has room.
-    QCOMPARE(w->frameGeometry().top(), area().top());
-    QCOMPARE(w->frameGeometry().bottom(), area().bottom());
+    // As large as the area allows: its whole height, centred across it where it has room. In
+    // logical pixels that is to within one, the frame's device pixels being rounded into the
+    // area's.
+    const QRect frame = w->frameGeometry();
+    QCOMPARE(frame.top(), area().top());
+    QVERIFY2(frame.bottom() >= area().bottom() - 1, qPrintable(QString::number(frame.bottom())));
     if (m_scrolls)
-        QCOMPARE(w->frameGeometry().left(), area().left());
+        QCOMPARE(frame.left(), area().left());
     else
-        QCOMPARE(w->frameGeometry().center().x(), area().center().x());
+        QVERIFY(qAbs(frame.center().x() - area().center().x()) <= 1);
     QVERIFY(fx.errors().isEmpty());
 }
 
@@ -116,14 +124,36 @@ void TestSmallScreen::statusBarToggle() {
     verifyLayout(*w, m_scrolls);
 }
 
-void TestSmallScreen::keyboardScrollsControlsIntoView() {
-    if (!m_scrolls)
-        QSKIP("the content is not scrolled on this screen");
+void TestSmallScreen::fitsAgainWhenTheContentGrows() {
     TWindowFixture fx;
     auto w = fx.make();
     TWindowFixture::show(*w);
-    w->MainPageControl->setCurrentIndex(1);
+    verifyLayout(*w, m_scrolls);
+    const int width = w->width();
+    // The content's least size grows past the screen (as when a book's editor comes on a
+    // smaller screen than this): where the area has room across, the window grows by the
+    // scroll bar beside the content, so that the bar takes nothing from it.
+    // The list and the folder box above it with the content's margins: just taller than the room.
+    w->lbBooks->setMinimumHeight(w->ClientArea->viewport()->height() -
+                                 w->eDir->sizeHint().height());
+    const int bar = w->ClientArea->verticalScrollBar()->sizeHint().width();
+    if (!m_scrolls)
+        QTRY_COMPARE(w->width(), width + bar);
+    verifyLayout(*w, true);
+    QCOMPARE(w->width(), m_scrolls ? width : width + bar);
+}
+
+void TestSmallScreen::keyboardScrollsControlsIntoView() {
+    TWindowFixture fx;
+    auto w = fx.make();
+    TWindowFixture::show(*w);
     QWidget* viewport = w->ClientArea->viewport();
+    // Where the content fits the screen, a taller book list makes it scroll.
+    if (!m_scrolls)
+        w->lbBooks->setMinimumHeight(2 * viewport->height());
+    w->MainPageControl->setCurrentIndex(1);
+    QTRY_VERIFY(
+        (TWindowFixture::settleLayouts(), w->ClientArea->verticalScrollBar()->maximum() > 0));
     const auto inView = [&](QWidget* control) {
         const QRect r(control->mapTo(viewport, QPoint(0, 0)), control->size());
         return viewport->rect().contains(r);
