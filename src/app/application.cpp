@@ -12,12 +12,20 @@
 #include <QApplication>
 #include <QIcon>
 
-int RunApplication(int argc, char** argv) {
-    QApplication app(argc, argv);
+void SetUpApplication() {
     QApplication::setApplicationName(QStringLiteral("Tarvisco Folianto"));
     SetErrorBoxCaption(QStringLiteral("Tarvisco Folianto"));
     // The program icon is the application's icon: the about box shows it.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/folianto/mainicon.png")));
+    // Under Wayland the desktop matches a window with its desktop entry, and so shows the
+    // entry's icon and name for it, by this id alone; without it the toolkit would name the
+    // windows after the executable, which no entry is named after.
+    QGuiApplication::setDesktopFileName(QStringLiteral(FOLIANTO_DESKTOP_ID));
+}
+
+int RunApplication(int argc, char** argv) {
+    QApplication app(argc, argv);
+    SetUpApplication();
 
     TQtDialogs dialogs;
     TRegistryStore registry(TRegistryStore::DefaultFolder());

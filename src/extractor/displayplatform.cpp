@@ -1,7 +1,8 @@
-// The platform request of Kestrune's dialogs.
+// The platform request of Kestrune's dialogs, and the desktop id of their windows.
 #include "displayplatform.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QStringList>
 
@@ -25,4 +26,8 @@ bool PlatformPluginInstalled(const QString& stem) {
         if (!QDir(folder + QStringLiteral("/platforms")).entryList(pattern, QDir::Files).isEmpty())
             return true;
     return false;
+}
+
+void SetUpDialogApplication() {
+    QGuiApplication::setDesktopFileName(QStringLiteral(KESTRUNE_DESKTOP_ID));
 }

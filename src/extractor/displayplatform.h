@@ -1,5 +1,5 @@
 // Which windowing platforms Kestrune asks the toolkit for, given the displays the
-// environment names.
+// environment names, and how its dialogs' windows name the program.
 #pragma once
 
 #include <QByteArray>
@@ -16,3 +16,8 @@ QByteArray DialogPlatformRequest(const QByteArray& waylandDisplay, const QByteAr
 // Whether a platform plugin whose file name begins with "libq" and the stem is installed
 // where the toolkit looks for plugins (its own folder and QT_PLUGIN_PATH).
 bool PlatformPluginInstalled(const QString& stem);
+
+// Gives the application object of the dialogs, once made, Kestrune's desktop id: under
+// Wayland the desktop matches the dialogs' windows with Kestrune's desktop entry by it alone,
+// where the executable's name, the toolkit's choice without it, matches no entry.
+void SetUpDialogApplication();

@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<QCoreApplication> app;
     if (display) {
         app = std::make_unique<QApplication>(argc, argv);
+        SetUpDialogApplication();
         const QString platform = QGuiApplication::platformName();
         display = platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
     } else {

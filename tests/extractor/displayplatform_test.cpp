@@ -1,7 +1,9 @@
 // The windowing platforms Kestrune asks for: only those whose display the environment names
-// and whose plugin is there.
+// and whose plugin is there; and the desktop id its dialogs carry.
 #include "extractor/displayplatform.h"
+#include "testutil.h"
 
+#include <QGuiApplication>
 #include <gtest/gtest.h>
 
 TEST(DialogPlatformRequest, OnlyNamedDisplaysWithTheirPlugin) {
@@ -29,4 +31,10 @@ TEST(DialogPlatformRequest, OnlyNamedDisplaysWithTheirPlugin) {
 TEST(PlatformPluginInstalled, FindsTheToolkitsOwnPlugins) {
     EXPECT_TRUE(PlatformPluginInstalled(QStringLiteral("offscreen"))); // the tests run on it
     EXPECT_FALSE(PlatformPluginInstalled(QStringLiteral("nonesuch")));
+}
+
+// Kestrune's dialogs carry the id of its own desktop entry, not Folianto's.
+TEST(SetUpDialogApplication, DialogsCarryTheDesktopEntrysId) {
+    SetUpDialogApplication();
+    EXPECT_EQ(testutil::desktopEntryProgram(QGuiApplication::desktopFileName()), "kestrune");
 }

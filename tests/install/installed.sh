@@ -125,9 +125,11 @@ other	text/plain	plain text document	File
 packed	application/x-tarvisco-shelf	Folianto bookshelf	File
 EOF
     )
-    local got
-    got=$(cd "$tmp" && XDG_DATA_DIRS="$share:/usr/share" "$2" Books.shelf LOUD.SHELF Notes.book \
-        SHOUT.BOOK other packed)
+    # The prefix's database over the standard types: under CTest the tests' own, not the
+    # machine's, where the programs may be installed already.
+    local got standard=${XDG_DATA_DIRS:-/usr/local/share:/usr/share}
+    got=$(cd "$tmp" && XDG_DATA_DIRS="$share:$standard" "$2" Books.shelf LOUD.SHELF \
+        Notes.book SHOUT.BOOK other packed)
     diff <(echo "$expected") <(echo "$got") || fail "the files are typed otherwise (< expected, > got)"
 }
 

@@ -541,8 +541,10 @@ TEST_F(QtDialogs, FileDialogsTypeFilesByTheirNamesAlone) {
     const QFileInfo text = write("list.txt", pdfStart);
     const QFileInfo bare = write("README", pdfStart);
     const QFileInfo dir(folder);
-    // Read from its start, the first book is a PDF: that is what the name must win over.
-    ASSERT_NE(QFileIconProvider().type(looksLikePdf), QFileIconProvider().type(empty));
+    // Read from its start, the first book is a PDF: that is what the name must win over. In
+    // the tests' own MIME database, installed programs or not, ".book" names no type.
+    ASSERT_NE(QFileIconProvider().type(looksLikePdf).toStdString(),
+              QFileIconProvider().type(empty).toStdString());
 
     TFileDialogSpec inFolder;
     inFolder.initialDir = folder;

@@ -34,6 +34,15 @@ QString fixture(const QString& name) {
     return QStringLiteral(FOLIANTO_TEST_DATA "/") + name;
 }
 
+std::string desktopEntryProgram(const QString& id) {
+    const QByteArray entry =
+        readBytes(QStringLiteral(FOLIANTO_DESKTOP_ENTRIES "/") + id + QStringLiteral(".desktop"));
+    for (const QByteArray& line : entry.split('\n'))
+        if (line.startsWith("Exec="))
+            return line.mid(5).split(' ').first().toStdString();
+    return {};
+}
+
 void SaveUntilKilled(rlim_t limit, const std::function<void()>& save) {
     const rlimit noCore{0, 0};
     setrlimit(RLIMIT_CORE, &noCore);

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <csignal>
 #include <functional>
+#include <string>
 #include <sys/resource.h>
 
 namespace testutil {
@@ -18,6 +19,9 @@ void writeBytes(const QString& path, const QByteArray& bytes);
 QString sharedDataFile(const QString& name);
 // Path of a fixture in tests/data.
 QString fixture(const QString& name);
+// The program that the desktop entry with this id (resources/desktop/<id>.desktop) starts,
+// the first word of its Exec line; empty when there is no such entry.
+std::string desktopEntryProgram(const QString& id);
 
 // While alive, no file may grow past `limit` bytes: writes beyond fail with EFBIG as on a
 // full disk (the signal that would end the process is ignored meanwhile). Works as root too.
