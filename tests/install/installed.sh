@@ -21,6 +21,7 @@ fail() {
 expected_files() {
     {
         printf '%s\n' bin/folianto bin/kestrune \
+            share/man/man1/folianto.1.gz share/man/man1/kestrune.1.gz \
             "share/applications/$id.desktop" share/applications/example.tarvisco.kestrune.desktop \
             "share/icons/hicolor/scalable/apps/$id.svg" "share/metainfo/$id.metainfo.xml" \
             "share/mime/packages/$id.xml"
