@@ -71,6 +71,19 @@ package() {
     for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libstdc++6 libc6 qt6-qpa-plugins; do
         grep -qxF "$lib" <<<"$names" || fail "Depends lacks $lib: $depends"
     done
+    # Built with the stack protector and the fortified library calls: each program makes the
+    # protector's call and some checked call. Lintian looks for the second only among the
+    # calls it counts, and memcpy is not one of them, though it is Folianto's only checked
+    # call (its other calls' sizes are proved at build time or cannot be known then).
+    tmp=$(mktemp -d)
+    trap 'rm -rf "$tmp"' EXIT
+    dpkg-deb -x "$deb" "$tmp"
+    local imports
+    for p in folianto kestrune; do
+        imports=$(nm -D --undefined-only "$tmp/usr/bin/$p")
+        grep -q ' __stack_chk_fail@' <<<"$imports" || fail "$p is built without the stack protector"
+        grep -qE ' __[a-z0-9_]+_chk@' <<<"$imports" || fail "$p is built without fortified calls"
+    done
 }
 
 layout() {
