@@ -5,6 +5,7 @@
 #   installed.sh stage BUILD DIR      install into DESTDIR=DIR with the prefix /usr
 #   installed.sh prefix BUILD DIR     install with the prefix DIR and no DESTDIR
 #   installed.sh package BUILD DIR    make the Debian package in DIR and check what it holds
+#   installed.sh lint DIR             lintian finds nothing in it but what the owner must add
 #   installed.sh layout DIR           the staged files are exactly the program's own
 #   installed.sh types DIR MIMETYPEOF SHELF  the installed types type books and shelves
 set -euo pipefail
@@ -84,6 +85,32 @@ package() {
         grep -q ' __stack_chk_fail@' <<<"$imports" || fail "$p is built without the stack protector"
         grep -qE ' __[a-z0-9_]+_chk@' <<<"$imports" || fail "$p is built without fortified calls"
     done
+}
+
+# The package judged as Debian's archive judges one, the info-level hardening tags included.
+# It has no copyright file and no changelog: those need the owner's licence and release
+# history. Exits with 77 (skipped) where lintian is not installed.
+lint() {
+    command -v lintian >/dev/null || {
+        echo "lintian is not installed: not checked"
+        exit 77
+    }
+    local deb out unexpected
+    deb=$(echo "$1"/folianto_*.deb)
+    [ -f "$deb" ] || fail "no package in $1"
+    # Its tags are judged here, not by its exit status, so that two of them can stay.
+    out=$(lintian --no-cfg --ignore-lintian-env --fail-on none -I --tag-display-limit 0 "$deb")
+    echo "$out"
+    # Each line is the level, the package, the tag and what the tag is about. Whether the
+    # programs are fortified is checked with the package, above.
+    unexpected=$(
+        grep -E '^[EW]: ' <<<"$out" |
+            grep -vE '^[EW]: [^ ]+: (no-copyright-file|no-changelog)( |$)'
+        grep -E '^I: [^ ]+: hardening-' <<<"$out" |
+            grep -vE '^I: [^ ]+: hardening-no-fortify-functions( |$)'
+    ) || true
+    [ -z "$unexpected" ] || fail "lintian finds more than the missing copyright file and changelog:
+$unexpected"
 }
 
 layout() {
