@@ -9,7 +9,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libgtest-dev libgmock-dev
-          unicode-data fonts-dejavu-core librsvg2-bin desktop-file-utils appstream shared-mime-info)
+          unicode-data fonts-dejavu-core librsvg2-bin desktop-file-utils appstream shared-mime-info
+          lintian)
 for group in "$@"; do
     case "$group" in
     window) packages+=(xvfb xauth xdotool imagemagick tmux) ;;

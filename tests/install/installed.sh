@@ -5,6 +5,7 @@
 #   installed.sh stage BUILD DIR      install into DESTDIR=DIR with the prefix /usr
 #   installed.sh prefix BUILD DIR     install with the prefix DIR and no DESTDIR
 #   installed.sh package BUILD DIR    make the Debian package in DIR and check what it holds
+#   installed.sh lint DIR             lintian finds nothing in it but what the owner must add
 #   installed.sh layout DIR           the staged files are exactly the program's own
 #   installed.sh types DIR MIMETYPEOF SHELF  the installed types type books and shelves
 set -euo pipefail
@@ -21,6 +22,7 @@ fail() {
 expected_files() {
     {
         printf '%s\n' bin/folianto bin/kestrune \
+            share/man/man1/folianto.1.gz share/man/man1/kestrune.1.gz \
             "share/applications/$id.desktop" share/applications/example.tarvisco.kestrune.desktop \
             "share/icons/hicolor/scalable/apps/$id.svg" "share/metainfo/$id.metainfo.xml" \
             "share/mime/packages/$id.xml"
@@ -70,6 +72,45 @@ package() {
     for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libstdc++6 libc6 qt6-qpa-plugins; do
         grep -qxF "$lib" <<<"$names" || fail "Depends lacks $lib: $depends"
     done
+    # Built with the stack protector and the fortified library calls: each program makes the
+    # protector's call and some checked call. Lintian looks for the second only among the
+    # calls it counts, and memcpy is not one of them, though it is Folianto's only checked
+    # call (its other calls' sizes are proved at build time or cannot be known then).
+    tmp=$(mktemp -d)
+    trap 'rm -rf "$tmp"' EXIT
+    dpkg-deb -x "$deb" "$tmp"
+    local imports
+    for p in folianto kestrune; do
+        imports=$(nm -D --undefined-only "$tmp/usr/bin/$p")
+        grep -q ' __stack_chk_fail@' <<<"$imports" || fail "$p is built without the stack protector"
+        grep -qE ' __[a-z0-9_]+_chk@' <<<"$imports" || fail "$p is built without fortified calls"
+    done
+}
+
+# The package judged as Debian's archive judges one, the info-level hardening tags included.
+# It has no copyright file and no changelog: those need the owner's licence and release
+# history. Exits with 77 (skipped) where lintian is not installed.
+lint() {
+    command -v lintian >/dev/null || {
+        echo "lintian is not installed: not checked"
+        exit 77
+    }
+    local deb out unexpected
+    deb=$(echo "$1"/folianto_*.deb)
+    [ -f "$deb" ] || fail "no package in $1"
+    # Its tags are judged here, not by its exit status, so that two of them can stay.
+    out=$(lintian --no-cfg --ignore-lintian-env --fail-on none -I --tag-display-limit 0 "$deb")
+    echo "$out"
+    # Each line is the level, the package, the tag and what the tag is about. Whether the
+    # programs are fortified is checked with the package, above.
+    unexpected=$(
+        grep -E '^[EW]: ' <<<"$out" |
+            grep -vE '^[EW]: [^ ]+: (no-copyright-file|no-changelog)( |$)'
+        grep -E '^I: [^ ]+: hardening-' <<<"$out" |
+            grep -vE '^I: [^ ]+: hardening-no-fortify-functions( |$)'
+    ) || true
+    [ -z "$unexpected" ] || fail "lintian finds more than the missing copyright file and changelog:
+$unexpected"
 }
 
 layout() {
