@@ -228,7 +228,7 @@ void TZoomControl::UpdateLayout() {
     FThumbWidth = 16;
     // A track of no width puts the thumb's centre on its start; positions far beyond the
     // ends are held where 32-bit rectangles can still carry them.
-    const double trackWidth = std::max<int32_t>(0, RectWidthOf(FTrackRect));
+    const double trackWidth = double(std::max<int64_t>(0, RectWidthOf(FTrackRect)));
     const double offset = std::clamp(std::nearbyint(trackWidth * ZoomToPos()), -1e9, 1e9);
     const int64_t x = int64_t(offset) + FTrackRect.left - FThumbWidth / 2;
     FThumbRect = rect32(x, FThumbMargin, x + FThumbWidth, CH - FThumbMargin);

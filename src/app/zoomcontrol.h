@@ -81,7 +81,7 @@ public:
     double ZoomToPos() const;
     // The level for a client x coordinate, within ZoomMin..ZoomMax.
     int32_t PosToZoom(int32_t x) const;
-    static int32_t RectWidthOf(const TRect& r) { return r.right - r.left; }
+    static int64_t RectWidthOf(const TRect& r) { return int64_t(r.right) - r.left; }
 
     void UpdateLayout();
     void SetFocusPart(TZoomFocusPart part);
