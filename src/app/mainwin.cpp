@@ -221,11 +221,11 @@ void TmainFrm::showEvent(QShowEvent* e) {
 }
 
 void TmainFrm::PlaceWhenFramed() {
-    if (windowHandle()->frameMargins() == m_placedFrame)
+    const QMargins frame = windowHandle()->frameMargins();
+    if (frame == m_placedFrame)
         return;
     // A window manager keeps either the window or its frame where the window was put: then the
     // user has not moved it, and the whole frame is centred now that its size is known.
-    const QMargins frame = windowHandle()->frameMargins();
     const bool unmoved = geometry().topLeft() == m_placedAt ||
                          geometry().topLeft() - QPoint(frame.left(), frame.top()) == m_placedAt;
     PlaceOnScreen(unmoved);
