@@ -216,19 +216,21 @@ void TmainFrm::showEvent(QShowEvent* e) {
     if (m_shown)
         return;
     m_shown = true;
-    PlaceOnScreen(true); // centred on the screen
+    // The first place is asked for before the window is mapped, so that a window manager
+    // meets it with its own size and place.
+    PlaceOnScreen();
+    ApplyPlacement();
+    // A panel that comes or goes changes the room the window has, on whichever screen the
+    // window is.
+    const auto followScreen = [this](QScreen* sc) {
+        disconnect(m_screenArea);
+        if (sc)
+            m_screenArea = connect(sc, &QScreen::availableGeometryChanged, this,
+                                   [this] { guarded([this] { PlaceOnScreen(); }); });
+    };
+    followScreen(screen());
+    connect(windowHandle(), &QWindow::screenChanged, this, followScreen);
     guarded([this] { FormShow(); });
-}
-
-void TmainFrm::PlaceWhenFramed() {
-    const QMargins frame = windowHandle()->frameMargins();
-    if (frame == m_placedFrame)
-        return;
-    // A window manager keeps either the window or its frame where the window was put: then the
-    // user has not moved it, and the whole frame is centred now that its size is known.
-    const bool unmoved = geometry().topLeft() == m_placedAt ||
-                         geometry().topLeft() - QPoint(frame.left(), frame.top()) == m_placedAt;
-    PlaceOnScreen(unmoved);
 }
 
 void TmainFrm::firstShowAfterPainting() {
@@ -294,20 +296,18 @@ bool TmainFrm::eventFilter(QObject* watched, QEvent* e) {
     case QEvent::Resize:
     case QEvent::WindowStateChange:
     case QEvent::Expose:
-        // The window system reports the window's geometry once a window manager has framed it
-        // (one that starts after the window was shown reports its state and exposes it
-        // instead), and the frame's margins are known from then on. Placed once this report has
-        // been taken in, so that the window's own geometry is the reported one.
-        if (m_shown && watched == windowHandle() && windowHandle()->frameMargins() != m_placedFrame)
-            QMetaObject::invokeMethod(
-                this, [this] { guarded([this] { PlaceWhenFramed(); }); }, Qt::QueuedConnection);
+        // The window system reports the window's geometry and its frame: its own first place,
+        // a window manager's framing (one that starts after the window was shown reports its
+        // state and exposes it instead), late reports of places asked for, the user's moves.
+        if (m_shown && watched == windowHandle())
+            guarded([this] { PlaceOnScreen(); });
         break;
     case QEvent::LayoutRequest:
         // The content's least size has changed (a book opened or closed): the window fits it
         // again, a scroll bar beside it where it no longer fits.
         if (m_shown && watched == ClientArea->widget() &&
             ClientArea->widget()->minimumSizeHint() != m_placedLeast)
-            guarded([this] { PlaceOnScreen(false); });
+            guarded([this] { PlaceOnScreen(); });
         break;
     case QEvent::ToolTip:
         if (!ShowHints)
@@ -464,35 +464,50 @@ QSize TmainFrm::DesignSize(bool withStatusBar) const {
                                   (withStatusBar ? 0 : StatusBarHeight()));
 }
 
-void TmainFrm::PlaceOnScreen(bool centre) {
-    const QSize design = DesignSize(!StatusBar->isHidden());
-    QScreen* sc = screen();
-    if (!isVisible() || !sc) {
-        setFixedSize(design);
-        return;
-    }
-    // The frame's title bar and borders as the window system has them now: none until a window
-    // manager has framed the window. The widget's own frame geometry may still be the one from
-    // before, so the frame is reckoned around the window here.
-    const QMargins frame = windowHandle()->frameMargins();
-    const QPoint frameAt = geometry().topLeft() - QPoint(frame.left(), frame.top());
+TWindowNeeds TmainFrm::WindowNeeds() const {
     // The menu bar and the status bar around the content take their height at any size.
     const int bars =
         MainMenu1->sizeHint().height() + (StatusBar->isHidden() ? 0 : StatusBarHeight());
-    const QSize content = ClientArea->widget()->minimumSizeHint();
-    const QSize scrollBars(ClientArea->verticalScrollBar()->sizeHint().width(),
-                           ClientArea->horizontalScrollBar()->sizeHint().height());
-    // The fit reckons from the screen's top-left, where logical and device pixels meet.
+    return TWindowNeeds{DesignSize(!StatusBar->isHidden()),
+                        ClientArea->widget()->minimumSizeHint() + QSize(0, bars),
+                        QSize(ClientArea->verticalScrollBar()->sizeHint().width(),
+                              ClientArea->horizontalScrollBar()->sizeHint().height()),
+                        screen() ? screen()->devicePixelRatio() : 1.0};
+}
+
+void TmainFrm::PlaceOnScreen() {
+    QScreen* sc = screen();
+    QWindow* handle = windowHandle();
+    if (!isVisible() || !sc || !handle) {
+        setFixedSize(DesignSize(!StatusBar->isHidden()));
+        return;
+    }
+    m_placedLeast = ClientArea->widget()->minimumSizeHint();
+    // The placement reckons from the screen's top-left, where logical and device pixels meet.
     const QPoint origin = sc->geometry().topLeft();
-    const TWindowFit fit = FitWindowToArea(
-        design, content + QSize(0, bars), frame, sc->availableGeometry().translated(-origin),
-        sc->devicePixelRatio(), scrollBars,
-        centre ? std::nullopt : std::optional<QPoint>(frameAt - origin));
-    m_placedFrame = frame;
-    m_placedLeast = content;
-    const QRect window = fit.frame.marginsRemoved(frame).translated(origin);
+    const TWindowReport report{handle->geometry().translated(-origin), handle->frameMargins(),
+                               sc->availableGeometry().translated(-origin)};
+    m_pendingPlace = PlaceWindow(m_placement, report, WindowNeeds());
+    if (m_pendingPlace)
+        m_pendingPlace->translate(origin);
+    // Asked for once the window has taken in the report that is being delivered, so that its
+    // own geometry is the reported one; later reports before then replace the request.
+    if (m_pendingPlace && !m_placeQueued) {
+        m_placeQueued = true;
+        QMetaObject::invokeMethod(
+            this, [this] { guarded([this] { ApplyPlacement(); }); }, Qt::QueuedConnection);
+    }
+}
+
+void TmainFrm::ApplyPlacement() {
+    m_placeQueued = false;
+    if (!m_pendingPlace)
+        return;
+    const QRect window = *m_pendingPlace;
+    m_pendingPlace.reset();
     setFixedSize(window.size());
-    if (centre || window.topLeft() != geometry().topLeft())
-        setGeometry(window);
-    m_placedAt = geometry().topLeft();
+    setGeometry(window);
+    // The window's handle is asked too: the widget leaves out a place it takes for the one it
+    // has, and the first place must reach the window manager before the window is mapped.
+    windowHandle()->setGeometry(window);
 }

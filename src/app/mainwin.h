@@ -4,6 +4,7 @@
 
 #include "app/action.h"
 #include "app/mainservices.h"
+#include "app/windowfit.h"
 #include "catalogue/bookrecord.h"
 #include "catalogue/bookvalues.h"
 #include "catalogue/cataloguelisting.h"
@@ -13,6 +14,7 @@
 #include <QMainWindow>
 #include <QPixmap>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 struct TReportOptionControls;
@@ -240,15 +242,14 @@ public:
     int StatusBarHeight() const;
     // The designed window size (without its frame), with or without the status bar.
     QSize DesignSize(bool withStatusBar) const;
-    // Gives the shown window its size and place on its screen's available area: the designed
-    // size where it fits, else the area's room, the content laid out smaller and scrolling
-    // where even that is too small. A centring placing centres the whole frame; the others
-    // (the status bar toggled, the content's least size changed) keep the window where it is
-    // while it has the designed size.
-    void PlaceOnScreen(bool centre);
-    // A window manager frames the window only after it is shown: once the window system reports
-    // the frame, the window is placed again with it, centred unless the user has moved it.
-    void PlaceWhenFramed();
+    // What the window's content asks of its size now.
+    TWindowNeeds WindowNeeds() const;
+    // Takes in what the window system reports of the shown window now (its geometry, its
+    // frame's margins, its screen's available area) together with what the content needs, and
+    // asks for the geometry that calls for, once the report has been taken in.
+    void PlaceOnScreen();
+    // Asks for the geometry that the last report called for, if any.
+    void ApplyPlacement();
 
     TMainServices& Services() { return m_services; }
 
@@ -285,11 +286,14 @@ private:
 
     TMainServices m_services;
     bool m_shown = false;
-    // The frame's margins (title bar, borders) and the content's least size that the last
-    // placing reckoned with, and where it left the window (inside its frame).
-    QMargins m_placedFrame;
+    // What the placement has taken in of the window system's reports, the geometry the last
+    // one called for (asked for by one queued call), and the content's least size it reckoned
+    // with.
+    TPlacement m_placement;
+    std::optional<QRect> m_pendingPlace;
+    bool m_placeQueued = false;
     QSize m_placedLeast;
-    QPoint m_placedAt;
+    QMetaObject::Connection m_screenArea; // to the available area of the window's screen
     bool m_awaitingFirstPaint = false;
     bool m_firstShowDone = false;
     bool m_destroyed = false;

@@ -45,7 +45,8 @@ void TmainFrm::aStatusExecute() {
     // designed size; else it keeps the room it has, and the content above the bar gives up or
     // gets the bar's height.
     StatusBar->setHidden(!StatusBar->isHidden());
-    PlaceOnScreen(false);
+    PlaceOnScreen();
+    ApplyPlacement();
 }
 
 void TmainFrm::aStatusUpdate() {

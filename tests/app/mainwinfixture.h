@@ -40,12 +40,23 @@ struct TWindowFixture {
         QTRY_VERIFY(w.FirstShowDone());
     }
 
-    // Lets the layouts take in a change of the content now: each level's request to lay out is
-    // posted by the level below it once that one is laid out, so the requests are sent as many
-    // times as a window has levels, and more.
+    // Lets the layouts take in a change of the content now. Each level's request to lay out
+    // is posted by the level below it once that one is laid out, so the posted requests are
+    // sent round after round until a round delivers none.
     static void settleLayouts() {
-        for (int level = 0; level < 32; ++level)
+        struct TLayoutRequests : QObject {
+            int delivered = 0;
+            bool eventFilter(QObject*, QEvent* e) override {
+                delivered += e->type() == QEvent::LayoutRequest;
+                return false;
+            }
+        } requests;
+        qApp->installEventFilter(&requests);
+        do {
+            requests.delivered = 0;
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        } while (requests.delivered > 0);
+        qApp->removeEventFilter(&requests);
     }
 
     QString path(const QString& name) const { return catalogue + name; }
