@@ -1,4 +1,4 @@
-// Reading edit boxes without changing what they hold.
+// Reading and filling edit boxes without changing what they hold.
 #include "boxtext.h"
 
 #include <QLineEdit>
@@ -9,6 +9,20 @@
 QString MemoText(const QPlainTextEdit* memo) {
     // The raw text holds every character; its paragraphs are parted by U+2029.
     return memo->document()->toRawText().replace(QChar::ParagraphSeparator, u'\n');
+}
+
+QStringList MemoLines(const QPlainTextEdit* memo) {
+    QString text = MemoText(memo);
+    if (text.isEmpty())
+        return {};
+    if (text.endsWith(u'\n'))
+        text.chop(1);
+    return text.split(u'\n');
+}
+
+void SetMemoLines(QPlainTextEdit* memo, const QStringList& lines) {
+    // Each line ends with a break, as the platform's memo holds its lines.
+    memo->setPlainText(lines.isEmpty() ? QString() : lines.join(u'\n') + u'\n');
 }
 
 void HoldWholeValues(QWidget* root) {

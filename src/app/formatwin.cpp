@@ -1,6 +1,7 @@
 // The format manager.
 #include "formatwin.h"
 
+#include "app/boxtext.h"
 #include "app/dpiscale.h"
 #include "app/mainwin.h"
 #include "formatting/defaultformats.h"
@@ -78,12 +79,12 @@ void TformatFrm::FormCreate() {
     QStringList items;
     for (int i = 0; i < m_main.eFormat->count(); ++i)
         items.append(m_main.eFormat->itemText(i));
-    TmainFrm::SetMemoLines(mFormats, items);
+    SetMemoLines(mFormats, items);
 }
 
 void TformatFrm::btnRestoreClick() {
     // One replacement of the memo's whole text, so nothing is drawn in between.
-    auto RestoreDefaultFormats = [this] { TmainFrm::SetMemoLines(mFormats, DefaultFormats()); };
+    auto RestoreDefaultFormats = [this] { SetMemoLines(mFormats, DefaultFormats()); };
 
     IDialogs& d = m_main.Services().dialogs;
     bool restore;

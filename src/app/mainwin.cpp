@@ -441,20 +441,6 @@ void TmainFrm::EndLoadBook() {
     ItemPropChange();
 }
 
-QStringList TmainFrm::MemoLines(const QPlainTextEdit* memo) {
-    QString text = MemoText(memo);
-    if (text.isEmpty())
-        return {};
-    if (text.endsWith(u'\n'))
-        text.chop(1);
-    return text.split(u'\n');
-}
-
-void TmainFrm::SetMemoLines(QPlainTextEdit* memo, const QStringList& lines) {
-    // Each line ends with a break, as the platform's memo holds its lines.
-    memo->setPlainText(lines.isEmpty() ? QString() : lines.join(u'\n') + u'\n');
-}
-
 int TmainFrm::StatusBarHeight() const {
     return StatusBar->sizeHint().height();
 }

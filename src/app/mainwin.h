@@ -235,9 +235,6 @@ public:
 
     // Runs every update handler (done whenever the event loop goes idle).
     void UpdateActions();
-    // The lines of a memo as the platform counts them: no last empty line after a final break.
-    static QStringList MemoLines(const QPlainTextEdit* memo);
-    static void SetMemoLines(QPlainTextEdit* memo, const QStringList& lines);
     // The status bar's height, by which the window grows and shrinks with it.
     int StatusBarHeight() const;
     // The designed window size (without its frame), with or without the status bar.

@@ -2,6 +2,7 @@
 // directory options dialog, each created for the command, shown modally and freed.
 #include "mainwin.h"
 
+#include "app/boxtext.h"
 #include "app/dirwin.h"
 #include "app/formatwin.h"
 #include "app/settingswin.h"

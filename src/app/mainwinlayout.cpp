@@ -2,6 +2,7 @@
 #include "mainwin.h"
 
 #include "app/booklist.h"
+#include "app/boxtext.h"
 #include "app/formatlegend.h"
 #include "app/fullrichedit.h"
 #include "app/linklabel.h"

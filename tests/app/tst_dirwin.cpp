@@ -93,6 +93,7 @@ private slots:
     void okWritesTheFileAndReloads();
     void okKeepsOtherSectionsOfTheFile();
     void cancelWritesNothing();
+    void longTextsStayWhole();
     void folderLink();
     void folderLinkShowsThePathAsItIs_data();
     void folderLinkShowsThePathAsItIs();
@@ -297,6 +298,37 @@ void TestDirWin::cancelWritesNothing() {
         QCOMPARE(w->eBeforeItem->text(), QStringLiteral("<li>"));
         QVERIFY(!w->cbMicrodata->isChecked());
     }
+}
+
+// Before and after texts longer than a line edit's default limit (32,767 characters) pass
+// through the dialog whole: from the main window into it, typed into it, into the file and
+// back into the dialog from the file.
+void TestDirWin::longTextsStayWhole() {
+    const QString before =
+        QStringLiteral("<li title=\"") + QString(40000, u'b') + QStringLiteral("\">");
+    const QString after =
+        QStringLiteral("<!-- ") + QString(40000, u'a') + QStringLiteral(" --></li>");
+    TWindowFixture fx;
+    auto w = fx.make();
+    w->eBeforeItem->setText(before);
+    QVERIFY(InDialogRan<TDirFrm>(*w->aDirOptions, [&](TDirFrm& d) {
+        QCOMPARE(d.eBeforeItem->text().size(), before.size());
+        d.eAfterItem->setText(after);
+        d.btnOk->click();
+    }));
+    const QByteArray bytes = fx.readFile(kOpts);
+    QVERIFY(bytes.contains("\r\nBeforeItem=" + before.toUtf8() + "\r\n"));
+    QVERIFY(bytes.contains("\r\nAfterItem=" + after.toUtf8() + "\r\n"));
+    // The catalogue loaded again shows the file's values.
+    QCOMPARE(w->eBeforeItem->text(), before);
+    QCOMPARE(w->eAfterItem->text(), after);
+    w->eBeforeItem->clear();
+    w->eAfterItem->clear();
+    QVERIFY(InDialogRan<TDirFrm>(*w->aDirOptions, [&](TDirFrm& d) {
+        QCOMPARE(d.eBeforeItem->text().size(), before.size());
+        QCOMPARE(d.eAfterItem->text().size(), after.size());
+    }));
+    QVERIFY(fx.errors().isEmpty());
 }
 
 void TestDirWin::folderLink() {

@@ -3,6 +3,7 @@
 #include "dialogfixture.h"
 #include "mainwinfixture.h"
 
+#include "app/boxtext.h"
 #include "app/formatwin.h"
 #include "formatting/defaultformats.h"
 
@@ -49,7 +50,7 @@ void TestFormatWin::controls() {
         QCOMPARE(d.btnCancel->text(), QStringLiteral("Cancel"));
         QCOMPARE(d.btnRestore->text(), QStringLiteral("Restore to defaults"));
         QVERIFY(d.btnOk->isDefault());
-        QCOMPARE(TmainFrm::MemoLines(d.mFormats), DefaultFormats());
+        QCOMPARE(MemoLines(d.mFormats), DefaultFormats());
         // The memo grows with the window, the buttons keep to their corners.
         const int okRight = d.width() - d.btnOk->geometry().right();
         const int memoHeight = d.mFormats->height();
@@ -144,8 +145,7 @@ void TestFormatWin::restore() {
             QCOMPARE(q.icon, TMsgIcon::Question);
             QCOMPARE(q.buttons, TMsgButtons::YesNo);
         }
-        QCOMPARE(TmainFrm::MemoLines(d.mFormats),
-                 restored ? DefaultFormats() : QStringList({"one", "two"}));
+        QCOMPARE(MemoLines(d.mFormats), restored ? DefaultFormats() : QStringList({"one", "two"}));
         d.btnOk->click();
     }));
     QCOMPARE(items(w->eFormat), restored ? DefaultFormats() : QStringList({"one", "two"}));
@@ -185,16 +185,16 @@ void TestFormatWin::boxesGiveBackWhatTheyHold() {
         QCOMPARE(items(w->eFormat), (QStringList{spaced, longFormat}));
         w->eFormat->setCurrentIndex(1);
         QCOMPARE(w->eFormat->currentText(), longFormat);
-        TmainFrm::SetMemoLines(w->teDataLinks, {link});
+        SetMemoLines(w->teDataLinks, {link});
         QVERIFY(w->FormClose());
     }
     auto again = fx.make();
     QCOMPARE(items(again->eFormat), (QStringList{spaced, longFormat}));
     QCOMPARE(again->eFormat->currentText(), longFormat);
-    QCOMPARE(TmainFrm::MemoLines(again->teDataLinks), QStringList{link});
+    QCOMPARE(MemoLines(again->teDataLinks), QStringList{link});
     // The manager shows them as they are stored.
     QVERIFY(InDialogRan<TformatFrm>(*again->aFormatMgr, [&](TformatFrm& d) {
-        QCOMPARE(TmainFrm::MemoLines(d.mFormats), (QStringList{spaced, longFormat}));
+        QCOMPARE(MemoLines(d.mFormats), (QStringList{spaced, longFormat}));
     }));
 }
 

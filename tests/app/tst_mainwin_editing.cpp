@@ -2,6 +2,7 @@
 // Previous and Next, the hint panel, the directory edit and catalogue loading.
 #include "mainwinfixture.h"
 
+#include "app/boxtext.h"
 #include "app/fullrichedit.h"
 #include "catalogue/bookfile.h"
 #include "platform/filenames.h"
@@ -150,9 +151,8 @@ void TestMainWinEditing::faultyFormatIsShownAndTheProgramGoesOn() {
 void TestMainWinEditing::faultyLinkLineKeepsTheLinesAbove() {
     TWindowFixture fx;
     auto w = fx.make();
-    TmainFrm::SetMemoLines(w->teDataLinks,
-                           {QStringLiteral("https://a.example/%T"), QString(),
-                            QStringLiteral("%L7"), QStringLiteral("https://b.example/%A")});
+    SetMemoLines(w->teDataLinks, {QStringLiteral("https://a.example/%T"), QString(),
+                                  QStringLiteral("%L7"), QStringLiteral("https://b.example/%A")});
     w->eFormat->setEditText(QStringLiteral("%T"));
     w->reRefPreview->setPlainText(QStringLiteral("before"));
     w->eTitle->setText(QStringLiteral("X Y"));
@@ -160,7 +160,7 @@ void TestMainWinEditing::faultyLinkLineKeepsTheLinesAbove() {
     QCOMPARE(w->reDataLinks->toPlainText(), QStringLiteral("https://a.example/X+Y\n"));
     QCOMPARE(w->reRefPreview->toPlainText(), QStringLiteral("before")); // not run this time
 
-    TmainFrm::SetMemoLines(w->teDataLinks, {});
+    SetMemoLines(w->teDataLinks, {});
     w->eTitle->setText(QStringLiteral("Z"));
     QCOMPARE(w->reDataLinks->toPlainText(), QString());
     QCOMPARE(w->reRefPreview->toPlainText(), QStringLiteral("Z"));

@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -407,30 +408,45 @@ void TestMainWinFileActions::changedBookThatCannotBeWrittenIsKept() {
 
 void TestMainWinFileActions::failedSwitchMarksTheOpenBook_data() {
     QTest::addColumn<bool>("otherFolder");
-    QTest::newRow("a book of the same folder") << false;
-    QTest::newRow("a book of the folder shown since") << true;
+    QTest::addColumn<bool>("unreadable"); // the load fails, not the write-back
+    QTest::newRow("a book of the same folder") << false << false;
+    QTest::newRow("a book of the folder shown since") << true << false;
+    QTest::newRow("an unreadable book of the same folder") << false << true;
+    QTest::newRow("an unreadable book of the folder shown since") << true << true;
 }
 
-// A changed book that cannot be written stays in the editor when another book is clicked; the
-// list then marks the book the editor holds (none, where the folder shown does not list it),
-// so that Delete never removes a book that was not open and empties the editor of the edits.
+// A changed book that cannot be written stays in the editor when another book is clicked, and
+// so does any book when the clicked one cannot be read; the list then marks the book the
+// editor holds (none, where the folder shown does not list it), so that Delete never removes
+// a book that was not open and empties the editor of the edits.
 void TestMainWinFileActions::failedSwitchMarksTheOpenBook() {
     QFETCH(bool, otherFolder);
+    QFETCH(bool, unreadable);
     TLockedBookFixture fx;
     const QString second = fx.tmp.filePath(QStringLiteral("second"));
     QVERIFY(QDir().mkpath(second));
-    const QString clickedFile = otherFolder ? second + QStringLiteral("/Elsewhere.book")
-                                            : fx.path(QStringLiteral("Other.book"));
-    QFile::copy(fx.path(QStringLiteral("Other.book")), second + QStringLiteral("/Elsewhere.book"));
+    const QString clicked = otherFolder  ? QStringLiteral("Elsewhere")
+                            : unreadable ? QStringLiteral("Unreadable")
+                                         : QStringLiteral("Other");
+    const QString clickedFile =
+        (otherFolder ? second + u'/' : fx.catalogue) + clicked + QStringLiteral(".book");
+    if (unreadable) // a FIFO: no regular file, refused as one that cannot be read, also by root
+        QCOMPARE(::mkfifo(QFile::encodeName(clickedFile).constData(), 0644), 0);
+    else if (otherFolder)
+        QVERIFY(QFile::copy(fx.path(QStringLiteral("Other.book")), clickedFile));
     auto w = fx.make();
     TWindowFixture::select(*w, QStringLiteral("Locked"));
-    w->eTitle->setText(QStringLiteral("typed"));
+    // Left unchanged, the open book's failed write-back is passed over and the load goes on.
+    const QString title = unreadable ? QStringLiteral("Kept") : QStringLiteral("typed");
+    if (!unreadable)
+        w->eTitle->setText(title);
     if (otherFolder) {
         w->eDir->setText(second);
         QTest::keyClick(w->eDir, Qt::Key_Return);
     }
-    TWindowFixture::select(*w, otherFolder ? QStringLiteral("Elsewhere") : QStringLiteral("Other"));
-    QCOMPARE(fx.errors(), QStringList{QStringLiteral("Permission denied: ") + fx.locked});
+    TWindowFixture::select(*w, clicked);
+    QCOMPARE(fx.errors(), QStringList{QStringLiteral("Permission denied: ") +
+                                      (unreadable ? clickedFile : fx.locked)});
     QCOMPARE(w->FBookFile, fx.locked);
     const int row = w->SelectedRow();
     QCOMPARE(row < 0 ? QString() : w->lbBooks->item(row)->text(),
@@ -450,7 +466,7 @@ void TestMainWinFileActions::failedSwitchMarksTheOpenBook() {
     }
     QVERIFY(QFile::exists(clickedFile));
     QCOMPARE(w->FBookFile, fx.locked);
-    QCOMPARE(w->eTitle->text(), QStringLiteral("typed"));
+    QCOMPARE(w->eTitle->text(), title);
 }
 
 // However the list comes to mark another book, deleting it leaves the open book in the editor

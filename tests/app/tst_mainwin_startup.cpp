@@ -2,6 +2,7 @@
 // the command-line argument, and what closing stores.
 #include "mainwinfixture.h"
 
+#include "app/boxtext.h"
 #include "app/fullrichedit.h"
 #include "app/registrysettings.h"
 #include "formatting/bindingsynonyms.h"
@@ -230,7 +231,7 @@ void TestMainWinStartup::firstRun() {
     QCOMPARE(w->FSettings.SubtitleSeparator, QStringLiteral(": "));
     QCOMPARE(w->eFormat->count(), DefaultFormats().size());
     QCOMPARE(w->eFormat->currentText(), DefaultFormats().first());
-    QCOMPARE(TmainFrm::MemoLines(w->teDataLinks), DefaultDatabaseLinks());
+    QCOMPARE(MemoLines(w->teDataLinks), DefaultDatabaseLinks());
     QCOMPARE(w->FSynonyms.EBook, DefaultEBookSynonyms());
     QCOMPARE(w->FSynonyms.Hardcover.size(), 2);
     QCOMPARE(w->FSynonyms.Paperback.size(), 2);
@@ -327,7 +328,7 @@ void TestMainWinStartup::wrongTypedValuesFallBack() {
                                        "Invalid data type for 'RefLink0'"}));
     // The window is complete with the built-in values for what failed.
     QVERIFY(w->Statusbar);
-    QCOMPARE(TmainFrm::MemoLines(w->teDataLinks), DefaultDatabaseLinks());
+    QCOMPARE(MemoLines(w->teDataLinks), DefaultDatabaseLinks());
     QCOMPARE(w->eFormat->count(), DefaultFormats().size());
     QCOMPARE(w->FSynonyms.Paperback, DefaultPaperbackSynonyms());
     QCOMPARE(w->eDir->text(), fx.catalogue);
@@ -343,7 +344,7 @@ void TestMainWinStartup::closingStoresEverything() {
         w->FSettings.DashChar = u'-';
         w->FSettings.SubtitleSeparator.clear();
         w->eFormat->setEditText(QStringLiteral("typed, not an item"));
-        TmainFrm::SetMemoLines(w->teDataLinks, {QStringLiteral("https://x/%T"), QString()});
+        SetMemoLines(w->teDataLinks, {QStringLiteral("https://x/%T"), QString()});
         w->FSynonyms.Hardcover = {QStringLiteral("bound")};
         const int writes = fx.store->WriteCount();
         w->close(); // the platform's close path, as Exit takes it

@@ -83,6 +83,7 @@ private slots:
     void helpShowsFromItsTop();
     void okTakesEveryValueBack();
     void cancelDiscardsEverything();
+    void longSeparatorStaysWhole();
     void previewErrorAfterOkKeepsTheSettings();
 };
 
@@ -390,6 +391,30 @@ void TestSettingsWin::cancelDiscardsEverything() {
         // Rendered again all the same.
         QCOMPARE(w->reRefPreview->toPlainText(), QStringLiteral("Title: Sub"));
     }
+}
+
+// A separator longer than a line edit's default limit (32,767 characters) goes through OK
+// whole, is stored whole, and is shown whole when the dialog opens again after a restart.
+void TestSettingsWin::longSeparatorStaysWhole() {
+    const QString separator = QStringLiteral(" <") + QString(33000, u'-') + QStringLiteral("> ");
+    TWindowFixture fx;
+    {
+        auto w = fx.make();
+        QVERIFY(InDialogRan<TsettingsFrm>(*w->aSettings, [&](TsettingsFrm& d) {
+            d.eSubtitleSeparator->setEditText(separator);
+            d.btnOk->click();
+        }));
+        QCOMPARE(w->FSettings.SubtitleSeparator.size(), separator.size());
+        QVERIFY(w->FormClose());
+    }
+    auto again = fx.make();
+    QCOMPARE(again->FSettings.SubtitleSeparator, separator);
+    QVERIFY(InDialogRan<TsettingsFrm>(*again->aSettings, [&](TsettingsFrm& d) {
+        QCOMPARE(d.eSubtitleSeparator->currentText().size(), separator.size());
+        d.btnOk->click();
+    }));
+    QCOMPARE(again->FSettings.SubtitleSeparator, separator);
+    QVERIFY(fx.errors().isEmpty());
 }
 
 void TestSettingsWin::previewErrorAfterOkKeepsTheSettings() {
