@@ -80,13 +80,17 @@ package() {
     tmp=$(mktemp -d)
     trap 'rm -rf "$tmp"' EXIT
     dpkg-deb -x "$deb" "$tmp"
-    local imports
+    local imports footer version
+    version=$(dpkg-deb -f "$deb" Version)
     for p in folianto kestrune; do
         imports=$(nm -D --undefined-only "$tmp/usr/bin/$p")
         grep -q ' __stack_chk_fail@' <<<"$imports" || fail "$p is built without the stack protector"
         grep -qE ' __[a-z0-9_]+_chk@' <<<"$imports" || fail "$p is built without fortified calls"
         # Stripped as Debian strips its programs.
         ! readelf -SW "$tmp/usr/bin/$p" | grep -qE ' \.comment ' || fail "$p keeps its .comment section"
+        # The manual page's footer names the version the package and the program carry.
+        footer=$(zcat "$tmp/usr/share/man/man1/$p.1.gz" | sed -n 's/^\.TH [^"]*"\([^"]*\)".*/\1/p')
+        [ "$footer" = "Folianto $version" ] || fail "$p.1 names \"$footer\", the package $version"
     done
 }
 
