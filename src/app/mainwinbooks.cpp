@@ -121,10 +121,12 @@ void TmainFrm::WriteBackOpenBook() {
 bool TmainFrm::WriteBackBeforeClosing() {
     if (RunGuarded(m_services.dialogs, [this] { WriteBackOpenBook(); }))
         return true;
+    // No, the answer that loses nothing, is the default: Return on the error box and Return
+    // again keeps the edits.
     return m_services.dialogs.MessageBox(
                windowTitle(),
                UnwrittenChangesQuestion(ListedNameOfFile(ExtractFileName(FBookFile))),
-               TMsgIcon::Warning, TMsgButtons::YesNo) == TModalResult::Yes;
+               TMsgIcon::Warning, TMsgButtons::YesNo, TModalResult::No) == TModalResult::Yes;
 }
 
 void TmainFrm::LoadBookFile(const QString& path) {

@@ -82,7 +82,7 @@ QString TConsoleChooser::SelectFolder(QWidget*, const TFolderDialogSpec& spec) {
 }
 
 TModalResult TConsoleChooser::MessageBox(QWidget*, const QString& caption, const QString& text,
-                                         TMsgIcon, TMsgButtons buttons) {
+                                         TMsgIcon, TMsgButtons buttons, TModalResult) {
     m_console.WriteLine(caption + QStringLiteral(": ") + text);
     return buttons == TMsgButtons::Ok ? TModalResult::Ok : TModalResult::Cancel;
 }

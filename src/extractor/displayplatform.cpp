@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QStringList>
 
@@ -30,4 +31,8 @@ bool PlatformPluginInstalled(const QString& stem) {
 
 void SetUpDialogApplication() {
     QGuiApplication::setDesktopFileName(QStringLiteral(KESTRUNE_DESKTOP_ID));
+    // The icon its desktop entry names, which is Folianto's: the embedded picture is the one
+    // installed for the icon theme, so the dialogs' title bars and the window list show it
+    // where the desktop takes a window's own icon rather than its entry's.
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/folianto/mainicon.png")));
 }

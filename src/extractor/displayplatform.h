@@ -19,5 +19,6 @@ bool PlatformPluginInstalled(const QString& stem);
 
 // Gives the application object of the dialogs, once made, Kestrune's desktop id: under
 // Wayland the desktop matches the dialogs' windows with Kestrune's desktop entry by it alone,
-// where the executable's name, the toolkit's choice without it, matches no entry.
+// where the executable's name, the toolkit's choice without it, matches no entry. The
+// dialogs' windows also carry the program icon that the entry names.
 void SetUpDialogApplication();

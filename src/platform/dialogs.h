@@ -66,8 +66,12 @@ public:
     // Whether notices appear as task dialogs (true) or plain message boxes (false).
     virtual bool UseTaskDialogs() const = 0;
 
+    // `defaultButton` is the button that Return presses (one of `buttons`); None leaves it to
+    // the platform, which takes the affirmative one (Yes, OK). Every implementation repeats
+    // this default.
     virtual TModalResult MessageBox(QWidget* parent, const QString& caption, const QString& text,
-                                    TMsgIcon icon, TMsgButtons buttons) = 0;
+                                    TMsgIcon icon, TMsgButtons buttons,
+                                    TModalResult defaultButton = TModalResult::None) = 0;
     // Returns the chosen button's modal result (common buttons give their TModalResult as int).
     virtual int TaskDialog(QWidget* parent, const TTaskDialogSpec& spec) = 0;
     // The input box: true when OK was chosen; value holds the edited text.
@@ -86,8 +90,8 @@ public:
 
     // The same boxes over the main window.
     TModalResult MessageBox(const QString& caption, const QString& text, TMsgIcon icon,
-                            TMsgButtons buttons) {
-        return MessageBox(nullptr, caption, text, icon, buttons);
+                            TMsgButtons buttons, TModalResult defaultButton = TModalResult::None) {
+        return MessageBox(nullptr, caption, text, icon, buttons, defaultButton);
     }
     int TaskDialog(const TTaskDialogSpec& spec) { return TaskDialog(nullptr, spec); }
     bool InputQuery(const QString& caption, const QString& prompt, QString& value) {

@@ -396,6 +396,7 @@ void TestMainWinFileActions::changedBookThatCannotBeWrittenIsKept() {
                                            "Close anyway and lose them?"));
     QCOMPARE(question.icon, TMsgIcon::Warning);
     QCOMPARE(question.buttons, TMsgButtons::YesNo);
+    QCOMPARE(question.defaultButton, TModalResult::No); // Return keeps the edits
     QVERIFY(w->isVisible());
     QCOMPARE(w->eTitle->text(), QStringLiteral("typed"));
     QVERIFY(!fx.store->KeyExists(RegistryKeys::Settings)); // nothing stored while it stays open

@@ -3,7 +3,9 @@
 #include "extractor/displayplatform.h"
 #include "testutil.h"
 
+#include <QDialog>
 #include <QGuiApplication>
+#include <QIcon>
 #include <gtest/gtest.h>
 
 TEST(DialogPlatformRequest, OnlyNamedDisplaysWithTheirPlugin) {
@@ -33,8 +35,15 @@ TEST(PlatformPluginInstalled, FindsTheToolkitsOwnPlugins) {
     EXPECT_FALSE(PlatformPluginInstalled(QStringLiteral("nonesuch")));
 }
 
-// Kestrune's dialogs carry the id of its own desktop entry, not Folianto's.
-TEST(SetUpDialogApplication, DialogsCarryTheDesktopEntrysId) {
+// Kestrune's dialogs carry the id of its own desktop entry, not Folianto's, and a program
+// icon: a window without one shows a generic icon in its title bar and the window list.
+TEST(SetUpDialogApplication, DialogsCarryTheDesktopEntrysIdAndAnIcon) {
+    QGuiApplication::setWindowIcon(QIcon());
     SetUpDialogApplication();
     EXPECT_EQ(testutil::desktopEntryProgram(QGuiApplication::desktopFileName()), "kestrune");
+    const QIcon icon = QGuiApplication::windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_FALSE(icon.pixmap(32, 32).isNull());
+    QDialog dialog; // as the file and folder dialogs take it
+    EXPECT_EQ(dialog.windowIcon().cacheKey(), icon.cacheKey());
 }

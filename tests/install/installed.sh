@@ -63,7 +63,8 @@ package() {
     [ -f "$deb" ] || fail "no package was made"
     [ "$(basename "$deb")" = "folianto_$(dpkg-deb -f "$deb" Version)_$(dpkg --print-architecture).deb" ] ||
         fail "the package is named $(basename "$deb")"
-    diff <(expected_files | sed 's|^|./usr/|') \
+    # And lintian's overrides, which only a package carries.
+    diff <({ expected_files | sed 's|^|./usr/|'; echo ./usr/share/lintian/overrides/folianto; } | sort) \
         <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort) ||
         fail "the package holds other files (< expected, > held)"
     local depends names
@@ -79,17 +80,24 @@ package() {
     tmp=$(mktemp -d)
     trap 'rm -rf "$tmp"' EXIT
     dpkg-deb -x "$deb" "$tmp"
-    local imports
+    local imports footer version
+    version=$(dpkg-deb -f "$deb" Version)
     for p in folianto kestrune; do
         imports=$(nm -D --undefined-only "$tmp/usr/bin/$p")
         grep -q ' __stack_chk_fail@' <<<"$imports" || fail "$p is built without the stack protector"
         grep -qE ' __[a-z0-9_]+_chk@' <<<"$imports" || fail "$p is built without fortified calls"
+        # Stripped as Debian strips its programs.
+        ! readelf -SW "$tmp/usr/bin/$p" | grep -qE ' \.comment ' || fail "$p keeps its .comment section"
+        # The manual page's footer names the version the package and the program carry.
+        footer=$(zcat "$tmp/usr/share/man/man1/$p.1.gz" | sed -n 's/^\.TH [^"]*"\([^"]*\)".*/\1/p')
+        [ "$footer" = "Folianto $version" ] || fail "$p.1 names \"$footer\", the package $version"
     done
 }
 
-# The package judged as Debian's archive judges one, the info-level hardening tags included.
-# It has no copyright file and no changelog: those need the owner's licence and release
-# history. Exits with 77 (skipped) where lintian is not installed.
+# The package judged as Debian's archive judges one, its info-level tags included: each is
+# mended or overridden with its reason in the package's own overrides file, so that lintian
+# finds nothing but that it has no copyright file and no changelog, which need the owner's
+# licence and release history. Exits with 77 (skipped) where lintian is not installed.
 lint() {
     command -v lintian >/dev/null || {
         echo "lintian is not installed: not checked"
@@ -101,13 +109,11 @@ lint() {
     # Its tags are judged here, not by its exit status, so that two of them can stay.
     out=$(lintian --no-cfg --ignore-lintian-env --fail-on none -I --tag-display-limit 0 "$deb")
     echo "$out"
-    # Each line is the level, the package, the tag and what the tag is about. Whether the
-    # programs are fortified is checked with the package, above.
+    # Each line is the level, the package, the tag and what the tag is about; N: lines are
+    # notes. An override that no longer matches is itself an info-level tag.
     unexpected=$(
-        grep -E '^[EW]: ' <<<"$out" |
-            grep -vE '^[EW]: [^ ]+: (no-copyright-file|no-changelog)( |$)'
-        grep -E '^I: [^ ]+: hardening-' <<<"$out" |
-            grep -vE '^I: [^ ]+: hardening-no-fortify-functions( |$)'
+        grep -E '^[A-MO-Z]: ' <<<"$out" |
+            grep -vE '^E: [^ ]+: (no-copyright-file|no-changelog)( |$)'
     ) || true
     [ -z "$unexpected" ] || fail "lintian finds more than the missing copyright file and changelog:
 $unexpected"

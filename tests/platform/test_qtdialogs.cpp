@@ -655,3 +655,32 @@ TEST_F(QtDialogs, NamesShowAsTheyAre) {
         expectShown(boxShown, text);
     }
 }
+
+// Return presses the button the call names as the default, whichever of the two it is;
+// Escape answers No all the same.
+TEST_F(QtDialogs, MessageBoxReturnPressesTheNamedDefault) {
+    struct Case {
+        const char* name;
+        TModalResult defaultButton;
+        Qt::Key key;
+        TModalResult answer;
+    };
+    const Case cases[] = {
+        {"No default, Return", TModalResult::No, Qt::Key_Return, TModalResult::No},
+        {"Yes default, Return", TModalResult::Yes, Qt::Key_Return, TModalResult::Yes},
+        {"No default, Escape", TModalResult::No, Qt::Key_Escape, TModalResult::No},
+        {"Yes default, Escape", TModalResult::Yes, Qt::Key_Escape, TModalResult::No},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        whenModal<QMessageBox>([key = c.key](QMessageBox* box) {
+            QTest::keyClick(box, key);
+            if (box->isVisible())
+                box->done(-1); // the key did nothing: no answer, and the run goes on
+        });
+        EXPECT_EQ(dialogs.MessageBox(QStringLiteral("Tarvisco Folianto"),
+                                     QStringLiteral("Close anyway?"), TMsgIcon::Warning,
+                                     TMsgButtons::YesNo, c.defaultButton),
+                  c.answer);
+    }
+}

@@ -55,6 +55,23 @@ QMessageBox::StandardButtons qtButtons(TMsgButtons b) {
     return QMessageBox::Ok;
 }
 
+QMessageBox::StandardButton toQt(TModalResult r) {
+    switch (r) {
+    case TModalResult::Ok:
+        return QMessageBox::Ok;
+    case TModalResult::Cancel:
+        return QMessageBox::Cancel;
+    case TModalResult::Yes:
+        return QMessageBox::Yes;
+    case TModalResult::No:
+        return QMessageBox::No;
+    case TModalResult::Close:
+        return QMessageBox::Close;
+    default:
+        return QMessageBox::NoButton;
+    }
+}
+
 TModalResult fromQt(int b) {
     switch (b) {
     case QMessageBox::Ok:
@@ -176,9 +193,10 @@ bool TQtDialogs::UseTaskDialogs() const {
 }
 
 TModalResult TQtDialogs::MessageBox(QWidget* parent, const QString& caption, const QString& text,
-                                    TMsgIcon icon, TMsgButtons buttons) {
-    return fromQt(
-        ExecPlainMessageBox(qtIcon(icon), caption, text, qtButtons(buttons), owner(parent)));
+                                    TMsgIcon icon, TMsgButtons buttons,
+                                    TModalResult defaultButton) {
+    return fromQt(ExecPlainMessageBox(qtIcon(icon), caption, text, qtButtons(buttons),
+                                      owner(parent), toQt(defaultButton)));
 }
 
 int TQtDialogs::TaskDialog(QWidget* parent, const TTaskDialogSpec& spec) {

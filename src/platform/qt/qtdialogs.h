@@ -26,7 +26,8 @@ public:
 
     bool UseTaskDialogs() const override;
     TModalResult MessageBox(QWidget* parent, const QString& caption, const QString& text,
-                            TMsgIcon icon, TMsgButtons buttons) override;
+                            TMsgIcon icon, TMsgButtons buttons,
+                            TModalResult defaultButton = TModalResult::None) override;
     int TaskDialog(QWidget* parent, const TTaskDialogSpec& spec) override;
     bool InputQuery(QWidget* parent, const QString& caption, const QString& prompt,
                     QString& value) override;

@@ -10,10 +10,12 @@ template <class T> static T take(std::deque<T>& q, T fallback) {
 }
 
 TModalResult TScriptedDialogs::MessageBox(QWidget* parent, const QString& caption,
-                                          const QString& text, TMsgIcon icon, TMsgButtons buttons) {
+                                          const QString& text, TMsgIcon icon, TMsgButtons buttons,
+                                          TModalResult defaultButton) {
     Shown& s = Record(parent, "message", caption, text);
     s.icon = icon;
     s.buttons = buttons;
+    s.defaultButton = defaultButton;
     const TModalResult fallback = buttons == TMsgButtons::Ok      ? TModalResult::Ok
                                   : buttons == TMsgButtons::Close ? TModalResult::Close
                                   : buttons == TMsgButtons::YesNo ? TModalResult::No

@@ -21,7 +21,8 @@ public:
         TFolderDialogSpec folder;
         TMsgIcon icon = TMsgIcon::None;
         TMsgButtons buttons = TMsgButtons::Ok;
-        QString inputValue;        // the value the input box was shown with
+        TModalResult defaultButton = TModalResult::None; // a message box's button for Return
+        QString inputValue;                              // the value the input box was shown with
         QWidget* parent = nullptr; // the window the box belongs to (null: the main window)
     };
 
@@ -52,7 +53,8 @@ public:
 
     bool UseTaskDialogs() const override { return taskDialogs; }
     TModalResult MessageBox(QWidget* parent, const QString& caption, const QString& text,
-                            TMsgIcon icon, TMsgButtons buttons) override;
+                            TMsgIcon icon, TMsgButtons buttons,
+                            TModalResult defaultButton = TModalResult::None) override;
     int TaskDialog(QWidget* parent, const TTaskDialogSpec& spec) override;
     bool InputQuery(QWidget* parent, const QString& caption, const QString& prompt,
                     QString& value) override;
