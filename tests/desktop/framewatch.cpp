@@ -10,13 +10,15 @@
 // the client itself while no window manager has framed it), the client's inside, the available
 // area (the work area of the first desktop, else the screen), how many windows the program
 // shows, and how long after the watch began the window came up and the last change was seen.
-// A second line names the windows, the measured one first, separated by " | ".
+// A second line names the windows, the measured one first, separated by " | ", each as its title
+// and its type in brackets: "Tarvisco Folianto (normal)".
 // With FRAMEWATCH_TRACE set, every change is written to the standard error as it is seen, after
 // the milliseconds since the watch began.
 // Exits with 0 once it stood still, 2 when no window came within the time, 3 when the program
 // ended, 4 when it did not stand still within the time (the line is printed all the same).
 #include <xcb/xcb.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -54,7 +56,7 @@ bool ended(long pid) {
 struct Watch {
     xcb_connection_t* c;
     xcb_window_t root;
-    xcb_atom_t pidAtom, workArea, netName, utf8;
+    xcb_atom_t pidAtom, workArea, netName, utf8, windowType;
 
     std::vector<xcb_window_t> children(xcb_window_t w) {
         const auto r = own(xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr));
@@ -97,13 +99,32 @@ struct Watch {
         return r ? r->parent : xcb_window_t(XCB_WINDOW_NONE);
     }
 
+    // The window's title and its type, as "Title (normal)" or "Title (dialog)".
     std::string name(xcb_window_t w) {
+        std::string text;
         const auto r = own(
             xcb_get_property_reply(c, xcb_get_property(c, 0, w, netName, utf8, 0, 256), nullptr));
-        if (!r)
-            return {};
-        return {static_cast<const char*>(xcb_get_property_value(r.get())),
-                static_cast<size_t>(xcb_get_property_value_length(r.get()))};
+        if (r)
+            text.assign(static_cast<const char*>(xcb_get_property_value(r.get())),
+                        static_cast<size_t>(xcb_get_property_value_length(r.get())));
+        std::string type = "untyped";
+        const auto t = own(xcb_get_property_reply(
+            c, xcb_get_property(c, 0, w, windowType, XCB_ATOM_ATOM, 0, 1), nullptr));
+        if (t && xcb_get_property_value_length(t.get()) == 4) {
+            const auto n = own(xcb_get_atom_name_reply(
+                c, xcb_get_atom_name(c, *static_cast<xcb_atom_t*>(xcb_get_property_value(t.get()))),
+                nullptr));
+            if (n) {
+                type.assign(xcb_get_atom_name_name(n.get()),
+                            static_cast<size_t>(xcb_get_atom_name_name_length(n.get())));
+                const std::string prefix = "_NET_WM_WINDOW_TYPE_";
+                if (type.starts_with(prefix))
+                    type = type.substr(prefix.size());
+                for (char& ch : type)
+                    ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+            }
+        }
+        return text + " (" + type + ")";
     }
 
     // One reading, or empty when a window went away meanwhile.
@@ -169,7 +190,8 @@ int main(int argc, char** argv) {
             atom(c, "_NET_WM_PID"),
             atom(c, "_NET_WORKAREA"),
             atom(c, "_NET_WM_NAME"),
-            atom(c, "UTF8_STRING")};
+            atom(c, "UTF8_STRING"),
+            atom(c, "_NET_WM_WINDOW_TYPE")};
 
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();

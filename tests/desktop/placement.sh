@@ -239,8 +239,9 @@ judge() {
     local fw fh fx fy ax ay aw ah windows names=${reading#*$'\n'} dx dy
     read -r _ fw fh fx fy _ _ _ _ _ _ ax ay aw ah _ _ _ windows _ <<<"$reading"
     what=""
-    # One window, the main window, and not a message box over it or in its place.
-    if [ "$windows" != 1 ] || [ "$names" != "Tarvisco Folianto" ]; then
+    # One window, the main window, and not a message box over it or in its place (which bears
+    # the same title).
+    if [ "$windows" != 1 ] || [ "$names" != "Tarvisco Folianto (normal)" ]; then
         what+="windows came up: $names; "
     fi
     if [ "$fx" -lt "$ax" ] || [ "$fy" -lt "$ay" ] || [ $((fx + fw)) -gt $((ax + aw)) ] ||
