@@ -1,19 +1,21 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing need on a Debian 12 machine, through
 # apt-get (with sudo when not root). Quiet and quick when everything is already there.
-#   scripts/setup.sh            what building, running and testing need
-#   scripts/setup.sh window     also the tools to look at and drive the window without a
-#                               desktop (a virtual display, xdotool, ImageMagick, tmux)
+#   scripts/setup.sh            what building, running and testing need (testing includes
+#                               starting the program under real window managers on a
+#                               virtual display: Xvfb, openbox, fluxbox, icewm, wmctrl)
+#   scripts/setup.sh window     also the tools to look at and drive the window on the virtual
+#                               display (xdotool, ImageMagick, tmux)
 #   scripts/setup.sh bench      also GNU time, for the benchmarks' memory figures
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libgtest-dev libgmock-dev
           unicode-data fonts-dejavu-core librsvg2-bin desktop-file-utils appstream shared-mime-info
-          lintian)
+          lintian libxcb1-dev xvfb xauth x11-utils openbox fluxbox icewm wmctrl)
 for group in "$@"; do
     case "$group" in
-    window) packages+=(xvfb xauth xdotool imagemagick tmux) ;;
+    window) packages+=(xdotool imagemagick tmux) ;;
     bench) packages+=(time) ;;
     *)
         echo "setup: unknown group \"$group\" (window, bench)" >&2
