@@ -55,38 +55,31 @@ QMessageBox::StandardButtons qtButtons(TMsgButtons b) {
     return QMessageBox::Ok;
 }
 
+// The answers and the toolkit's buttons that stand for them, both ways.
+struct TAnswerButton {
+    TModalResult answer;
+    QMessageBox::StandardButton button;
+};
+constexpr TAnswerButton kAnswerButtons[] = {{TModalResult::Ok, QMessageBox::Ok},
+                                            {TModalResult::Cancel, QMessageBox::Cancel},
+                                            {TModalResult::Yes, QMessageBox::Yes},
+                                            {TModalResult::No, QMessageBox::No},
+                                            {TModalResult::Close, QMessageBox::Close}};
+
 QMessageBox::StandardButton toQt(TModalResult r) {
-    switch (r) {
-    case TModalResult::Ok:
-        return QMessageBox::Ok;
-    case TModalResult::Cancel:
-        return QMessageBox::Cancel;
-    case TModalResult::Yes:
-        return QMessageBox::Yes;
-    case TModalResult::No:
-        return QMessageBox::No;
-    case TModalResult::Close:
-        return QMessageBox::Close;
-    default:
-        return QMessageBox::NoButton;
-    }
+    for (const TAnswerButton& ab : kAnswerButtons)
+        if (ab.answer == r)
+            return ab.button;
+    return QMessageBox::NoButton;
 }
 
+// A box closed without a button of these (Escape where none is the escape button) is
+// cancelled.
 TModalResult fromQt(int b) {
-    switch (b) {
-    case QMessageBox::Ok:
-        return TModalResult::Ok;
-    case QMessageBox::Cancel:
-        return TModalResult::Cancel;
-    case QMessageBox::Yes:
-        return TModalResult::Yes;
-    case QMessageBox::No:
-        return TModalResult::No;
-    case QMessageBox::Close:
-        return TModalResult::Close;
-    default:
-        return TModalResult::Cancel;
-    }
+    for (const TAnswerButton& ab : kAnswerButtons)
+        if (ab.button == b)
+            return ab.answer;
+    return TModalResult::Cancel;
 }
 
 // Fills the name box. A preset name that names a folder only opens that folder, as a
