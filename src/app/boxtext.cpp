@@ -1,6 +1,8 @@
 // Reading and filling edit boxes without changing what they hold.
 #include "boxtext.h"
 
+#include "app/longtext.h"
+
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextDocument>
@@ -29,6 +31,8 @@ void HoldWholeValues(QWidget* root) {
     // The toolkit's own default, which no window here sets on purpose.
     constexpr int ToolkitDefaultMaxLength = 32767;
     for (QLineEdit* e : root->findChildren<QLineEdit*>())
-        if (e->maxLength() == ToolkitDefaultMaxLength)
+        if (e->maxLength() == ToolkitDefaultMaxLength) {
             e->setMaxLength(std::numeric_limits<int>::max());
+            KeepLayoutFitted(e);
+        }
 }

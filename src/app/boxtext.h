@@ -19,6 +19,6 @@ QStringList MemoLines(const QPlainTextEdit* memo);
 void SetMemoLines(QPlainTextEdit* memo, const QStringList& lines);
 
 // Lifts the toolkit's default length limit (32,767 characters) from every line edit inside
-// `root`, editable combo boxes included, so that a longer value is held whole. A limit a
-// window set on purpose stays.
+// `root`, editable combo boxes included, so that a longer value is held whole, and laid out
+// in time that grows with its length. A limit a window set on purpose stays.
 void HoldWholeValues(QWidget* root);

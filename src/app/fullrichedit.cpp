@@ -39,6 +39,8 @@ void TFullRichEdit::markLinks() {
         return;
     m_marking = true;
     QTextCursor all(document());
+    // One change for the layout to take in, not one for every link.
+    all.beginEditBlock();
     all.select(QTextCursor::Document);
     QTextCharFormat plain;
     plain.setAnchor(false);
@@ -63,6 +65,7 @@ void TFullRichEdit::markLinks() {
             }
         }
     }
+    all.endEditBlock();
     m_marking = false;
 }
 

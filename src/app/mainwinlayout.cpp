@@ -6,6 +6,7 @@
 #include "app/formatlegend.h"
 #include "app/fullrichedit.h"
 #include "app/linklabel.h"
+#include "app/longtext.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -187,6 +188,7 @@ QWidget* TmainFrm::buildItemPage() {
     mComments->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     mComments->setTabChangesFocus(true);
     mComments->setFixedHeight(64);
+    KeepLayoutFitted(mComments);
     ga->addWidget(caption(QStringLiteral("&Comments:"), mComments, TabSheet4), 1, 0, Qt::AlignTop);
     ga->addWidget(mComments, 1, 1, 1, 3);
     connect(mComments, &QPlainTextEdit::textChanged, this,
@@ -257,6 +259,7 @@ QWidget* TmainFrm::buildItemPage() {
     reDataLinks->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     reDataLinks->setAcceptRichText(false);
     reDataLinks->SetURLDetect(true);
+    KeepLayoutFitted(reDataLinks);
     reDataLinks->StartBrowser = true;
     reDataLinks->Shell = &m_services.shell;
     setHint(reDataLinks, QStringLiteral("Links to on-line databases."));
@@ -268,6 +271,7 @@ QWidget* TmainFrm::buildItemPage() {
     reRefPreview = named(new QTextEdit(GroupBox1), "reRefPreview");
     reRefPreview->setReadOnly(true);
     reRefPreview->setAcceptRichText(false);
+    KeepLayoutFitted(reRefPreview);
     setHint(reRefPreview, QStringLiteral("Item reference preview."));
     vp->addWidget(reRefPreview);
     views->addWidget(GroupBox1, 1);

@@ -5,6 +5,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QVariant>
 
 void InsertParagraphs(QTextCursor& c, const QStringList& paragraphs,
                       const QTextBlockFormat& format) {
@@ -32,10 +33,17 @@ void InsertParagraphs(QTextCursor& c, const QStringList& paragraphs,
 
 void SetHangingParagraphs(QTextEdit* edit, const QStringList& paragraphs) {
     const qreal indent = 10.0 * edit->logicalDpiX() / 72.0; // 10 points
+    // The views are filled again on every keystroke, mostly with what they already show;
+    // laying out a long value again for nothing would cost as much as a change.
+    static const char* const Shown = "hangingParagraphsShown";
+    const QVariantList shown{indent, paragraphs};
+    QTextDocument* doc = edit->document();
+    if (doc->property(Shown) == shown)
+        return;
+    doc->setProperty(Shown, shown);
     QTextBlockFormat format;
     format.setLeftMargin(indent);
     format.setTextIndent(-indent);
-    QTextDocument* doc = edit->document();
     QTextCursor c(doc);
     c.beginEditBlock();
     c.select(QTextCursor::Document);

@@ -4,6 +4,7 @@
 
 #include "app/boxtext.h"
 #include "app/fullrichedit.h"
+#include "app/longtext.h"
 #include "catalogue/bookfile.h"
 #include "platform/filenames.h"
 #include "shared/tarviscocommon.h"
@@ -38,6 +39,7 @@ private slots:
     void theListKeepsItsOneChoice();
     void longNamesAreDrawnOneWay();
     void multiLineCommentsRoundTrip();
+    void longValuesAreLaidOutInLinearTime();
     void lookingAtABookAltersNothing_data();
     void lookingAtABookAltersNothing();
     void translationBoxEnablesTheOriginalWork();
@@ -296,6 +298,50 @@ void TestMainWinEditing::multiLineCommentsRoundTrip() {
     TWindowFixture::select(*w, QStringLiteral("B"));
     TWindowFixture::select(*w, QStringLiteral("A"));
     QCOMPARE(w->mComments->toPlainText(), QStringLiteral("one line; exactly = as typed"));
+}
+
+void TestMainWinEditing::longValuesAreLaidOutInLinearTime() {
+    TWindowFixture fx;
+    const QString run(LongestShapedText + 1, u'x'); // no place to break a line in it
+    fx.writeBook(QStringLiteral("A"), "Ann", run);
+    auto w = fx.make();
+    w->eFormat->setEditText(QStringLiteral("%T"));
+    TWindowFixture::select(*w, QStringLiteral("A"));
+    const auto unshaped = [](const QWidget* box) {
+        return bool(box->font().styleStrategy() & QFont::PreferNoShaping);
+    };
+    // Every box holds every character, broken anywhere and drawn without shaping.
+    QCOMPARE(w->eTitle->text(), run);
+    QVERIFY(w->reDataLinks->toPlainText().contains(run));
+    QCOMPARE(w->reRefPreview->toPlainText(), run);
+    for (QTextEdit* view : {static_cast<QTextEdit*>(w->reDataLinks), w->reRefPreview}) {
+        QCOMPARE(view->wordWrapMode(), QTextOption::WrapAnywhere);
+        QVERIFY(unshaped(view));
+    }
+    QVERIFY(unshaped(w->eTitle));
+    w->mComments->setPlainText(run);
+    QCOMPARE(MemoText(w->mComments), run);
+    QCOMPARE(w->mComments->wordWrapMode(), QTextOption::WrapAnywhere);
+    QVERIFY(unshaped(w->mComments));
+
+    // Typing where the views show nothing of leaves them as they are.
+    int viewChanges = 0;
+    for (QTextEdit* view : {static_cast<QTextEdit*>(w->reDataLinks), w->reRefPreview})
+        connect(view->document(), &QTextDocument::contentsChange, w.get(),
+                [&viewChanges] { ++viewChanges; });
+    w->mComments->moveCursor(QTextCursor::End);
+    QTest::keyClick(w->mComments, Qt::Key_A);
+    QCOMPARE(viewChanges, 0);
+
+    // Short values are laid out as usual again.
+    w->eTitle->setText(QStringLiteral("Short title"));
+    w->mComments->setPlainText(QStringLiteral("Short."));
+    for (QTextEdit* view : {static_cast<QTextEdit*>(w->reDataLinks), w->reRefPreview}) {
+        QCOMPARE(view->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+        QVERIFY(!unshaped(view));
+    }
+    QCOMPARE(w->mComments->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QVERIFY(!unshaped(w->mComments) && !unshaped(w->eTitle));
 }
 
 void TestMainWinEditing::lookingAtABookAltersNothing_data() {
