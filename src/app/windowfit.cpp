@@ -137,18 +137,23 @@ std::optional<QRect> PlaceWindow(TPlacement& placement, const TWindowReport& rep
     const bool framing = frame != p.frame;
     p.frame = frame;
     const QPoint at = report.window.topLeft();
-    // A window manager keeps either the window or its frame where the window was asked to be.
+    // A window manager keeps either the window or its frame where the window was asked to be,
+    // and may report its own place of the window again after the window stood elsewhere: a
+    // user's drag brings places never seen before.
     const QPoint frameOffset(frame.left(), frame.top());
-    const bool asked = std::any_of(p.asked.begin(), p.asked.end(), [&](QPoint place) {
+    const bool known = std::any_of(p.known.begin(), p.known.end(), [&](QPoint place) {
         return at == place || at == place + frameOffset;
     });
-    if (p.placed && !framing && !asked)
+    if (p.placed && !framing && !known)
         p.moved = true;
+    if (!p.moved && !known)
+        p.known.push_back(at);
     const QRect target =
         FitWindowToArea(needs, frame, report.area, p.moved ? std::optional(at) : std::nullopt);
     if (target != p.target) {
         p.target = target;
-        p.asked.push_back(target.topLeft());
+        if (!p.moved)
+            p.known.push_back(target.topLeft());
         p.placed = false;
         p.asks = 0;
     }

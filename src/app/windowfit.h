@@ -40,7 +40,7 @@ struct TWindowReport {
 
 // What the placement has taken in of the reports so far.
 struct TPlacement {
-    std::vector<QPoint> asked; // every place a report has called for, the last one last
+    std::vector<QPoint> known; // every place asked for or reported until the user moved it
     QRect target;              // the window's geometry that the last report called for
     QMargins frame;            // the last frame's margins that can be true
     bool placed = false;       // a report has shown the window at its target
@@ -51,8 +51,8 @@ struct TPlacement {
 // Takes in one report and answers the geometry the window is to be asked for, if any: the
 // window fitted to the area, centred until the user moves it and kept where the user put it
 // after that. The window system reports its own work as well as the user's: a place the
-// program asked for, reported late, and a place that comes with a new frame (a window manager
-// framing the window) are never the user's move, nor is anything before the window has once
-// stood where it was asked to be.
+// program asked for or the window stood at before, reported late, and a place that comes with
+// a new frame (a window manager framing the window) are never the user's move, nor is
+// anything before the window has once stood where it was asked to be.
 std::optional<QRect> PlaceWindow(TPlacement& placement, const TWindowReport& report,
                                  const TWindowNeeds& needs);

@@ -177,6 +177,17 @@ INSTANTIATE_TEST_SUITE_P(
                     Report(QRect(1, 1, 952, 746), kOpenbox, QRect(207, 20, 952, 727),
                            QRect(0, 0, 1366, 748)),
                     Report(QRect(207, 20, 952, 727), kOpenbox, {}, QRect(0, 0, 1366, 748))}},
+        // fluxbox, busy: its own place of the framed window is reported once more after the
+        // window stood where it was asked to be.
+        TPlaceCase{"fluxbox, its own place reported late",
+                   {Report(kUnshown, kUnframed, QRect(207, 1, 952, 746), QRect(0, 0, 1366, 748)),
+                    Report(QRect(207, 1, 952, 746), kUnframed, {}, QRect(0, 0, 1366, 748)),
+                    Report(QRect(1, 20, 952, 746), kOpenbox, QRect(207, 20, 952, 727),
+                           QRect(0, 0, 1366, 748)),
+                    Report(QRect(207, 20, 952, 727), kOpenbox, {}, QRect(0, 0, 1366, 748)),
+                    Report(QRect(1, 20, 952, 727), kOpenbox, QRect(207, 20, 952, 727),
+                           QRect(0, 0, 1366, 748)),
+                    Report(QRect(207, 20, 952, 727), kOpenbox, {}, QRect(0, 0, 1366, 748))}},
         // icewm where the window fills the work area of an 800 by 600 screen.
         TPlaceCase{
             "icewm, filling the area",
