@@ -4,9 +4,11 @@
 // blank (and the Title also as emoji, which a link percent-encodes), a book whose field holds
 // that many characters (20,000 and 200,000 unless given) is opened from the command line, and
 // then one character is typed into that field and taken back. Printed for each: the opening,
-// from the window's creation until it is idle, and one keystroke with the preview and the
-// links laid out again; then the growth from the first length to the last. The baseline is
-// the same book with a short value.
+// from the window's creation until it is idle; one keystroke, until the window has taken it in
+// (with the preview and the links laid out again, unless they wait for a pause in the typing,
+// as they do for very long values); what the preview and the links then take at the pause;
+// then the growth from the first length to the last. The baseline is the same book with a
+// short value.
 #include "app/mainwin.h"
 #include "platform/clipboard.h"
 #include "platform/recordingshell.h"
@@ -75,7 +77,7 @@ void settle() {
 }
 
 struct TFigures {
-    double openMs = 0, keyMs = 0;
+    double openMs = 0, keyMs = 0, viewsMs = 0;
     bool whole = false; // the field holds the value as written
 };
 
@@ -118,6 +120,14 @@ TFigures measure(const char* field, const QString& value) {
         ms.push_back(t.nsecsElapsed() / 1e6);
     }
     out.keyMs = medianOf(ms);
+    // What the views take to follow a keystroke when they wait for the pause in the typing
+    // (next to nothing when they followed it at once: the keystroke's figure holds that).
+    QTest::keyClick(target, Qt::Key_A);
+    settle();
+    t.restart();
+    w.UpdateViews();
+    settle();
+    out.viewsMs = t.nsecsElapsed() / 1e6;
     if (!dialogs.shown.empty())
         std::fprintf(stderr, "note: %zu dialogs shown\n", dialogs.shown.size());
     return out;
@@ -135,17 +145,18 @@ int main(int argc, char** argv) {
         lengths = {20000, 200000};
     measure("Title", QStringLiteral("A Title")); // the first window also fills the caches
     const TFigures base = measure("Title", QStringLiteral("A Title"));
-    std::printf("baseline, a short title: opening %.0f ms, one keystroke %.1f ms\n", base.openMs,
-                base.keyMs);
+    std::printf("baseline, a short title: opening %.0f ms, one keystroke %.1f ms, the views at "
+                "the pause %.1f ms\n",
+                base.openMs, base.keyMs, base.viewsMs);
     for (const TCase& c : kCases) {
         std::vector<TFigures> figures;
         for (int length : lengths) {
             const TFigures f = measure(c.field, valueOf(c.kind, length));
             figures.push_back(f);
             std::printf("%-8s %-8s %7d chars: opening %8.0f ms (%5.1f x baseline), one keystroke "
-                        "%8.1f ms%s\n",
+                        "%8.1f ms, the views at the pause %8.1f ms%s\n",
                         c.field, c.kind, length, f.openMs, f.openMs / base.openMs, f.keyMs,
-                        f.whole ? "" : " (VALUE NOT HELD WHOLE)");
+                        f.viewsMs, f.whole ? "" : " (VALUE NOT HELD WHOLE)");
             std::fflush(stdout);
         }
         if (figures.size() > 1)

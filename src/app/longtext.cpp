@@ -24,6 +24,10 @@ QTextOption::WrapMode WrapModeFor(QStringView text) {
                : QTextOption::WrapAtWordBoundaryOrAnywhere;
 }
 
+bool ViewsWaitForAPause(qsizetype shownCharacters) {
+    return shownCharacters > LongestLiveViews;
+}
+
 QFont::StyleStrategy StyleStrategyFor(QFont::StyleStrategy current, qsizetype length) {
     const int rest = current & ~QFont::PreferNoShaping;
     return QFont::StyleStrategy(length > LongestShapedText ? rest | QFont::PreferNoShaping : rest);

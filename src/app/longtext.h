@@ -25,6 +25,13 @@ constexpr qsizetype LongestWordWrappedRun = 500;
 // allows; scripts that need shaping to be read are always shaped.
 constexpr qsizetype LongestShapedText = 10000;
 
+// Views that show more characters than this follow the typing once it pauses, PauseBeforeViews
+// milliseconds after the last change, and not at every keystroke: laying them out again costs
+// a tenth of a second and more, and the keystrokes stay quick.
+constexpr qsizetype LongestLiveViews = 50000;
+constexpr int PauseBeforeViews = 300;
+bool ViewsWaitForAPause(qsizetype shownCharacters);
+
 // The length of the longest stretch of the text in which no line may end, by the Unicode
 // line-breaking rules the toolkit follows.
 qsizetype LongestUnbreakableRun(QStringView text);

@@ -7,6 +7,7 @@
 #include "app/documentsfolder.h"
 #include "app/fullrichedit.h"
 #include "app/linklabel.h"
+#include "app/longtext.h"
 #include "app/namedmutex.h"
 #include "app/outputwin.h"
 #include "app/registrysettings.h"
@@ -38,6 +39,8 @@
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTabWidget>
+#include <QTextDocument>
+#include <QTimer>
 #include <QToolTip>
 #include <QWindow>
 
@@ -51,6 +54,10 @@ TmainFrm::TmainFrm(TMainServices services, QWidget* parent)
                    Qt::WindowCloseButtonHint);
     buildLayout();
     HoldWholeValues(this);
+    m_viewsAtPause = new QTimer(this);
+    m_viewsAtPause->setSingleShot(true);
+    m_viewsAtPause->setInterval(PauseBeforeViews);
+    connect(m_viewsAtPause, &QTimer::timeout, this, [this] { guarded([this] { UpdateViews(); }); });
     buildActions();
     buildMenus();
     setFixedSize(DesignSize(true));
@@ -409,13 +416,24 @@ void TmainFrm::lbBooksKeyDown(int key, Qt::KeyboardModifiers) {
 void TmainFrm::ItemPropChange() {
     if (FLoadingBook)
         return;
+    // Views of very long values are laid out again once the typing pauses.
+    const qsizetype shown =
+        reDataLinks->document()->characterCount() + reRefPreview->document()->characterCount();
+    if (ViewsWaitForAPause(shown)) {
+        m_viewsAtPause->start();
+        return;
+    }
+    UpdateViews();
+}
+
+void TmainFrm::UpdateViews() {
+    m_viewsAtPause->stop();
     UpdateDatabaseLinks();
     UpdateReferencePreview();
 }
 
 void TmainFrm::TabSheet1Show() {
-    UpdateDatabaseLinks();
-    UpdateReferencePreview();
+    UpdateViews();
 }
 
 void TmainFrm::cbIsTranslationClick() {
@@ -438,7 +456,7 @@ void TmainFrm::BeginLoadBook() {
 
 void TmainFrm::EndLoadBook() {
     FLoadingBook = false;
-    ItemPropChange();
+    UpdateViews(); // a book opened is shown at once, however long the last one's values
 }
 
 int TmainFrm::StatusBarHeight() const {

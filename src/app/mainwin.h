@@ -31,6 +31,7 @@ class QRadioButton;
 class QScrollArea;
 class QTabWidget;
 class QTextEdit;
+class QTimer;
 class QToolButton;
 class QWidget;
 class TFullRichEdit;
@@ -202,6 +203,8 @@ public:
     void ShowBookEditor(bool visible);
     void UpdateReferencePreview();
     void UpdateDatabaseLinks();
+    // Both views at once, now; a change of the book that waits for a pause is then done.
+    void UpdateViews();
 
     // --- Commands ---
     void aPrevExecute();
@@ -289,6 +292,7 @@ private:
     TPlacement m_placement;
     std::optional<QRect> m_pendingPlace;
     bool m_placeQueued = false;
+    QTimer* m_viewsAtPause = nullptr; // the views' update waiting for a pause in the typing
     QSize m_placedLeast;
     QMetaObject::Connection m_screenArea; // to the available area of the window's screen
     bool m_awaitingFirstPaint = false;

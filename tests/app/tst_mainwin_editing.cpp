@@ -40,6 +40,7 @@ private slots:
     void longNamesAreDrawnOneWay();
     void multiLineCommentsRoundTrip();
     void longValuesAreLaidOutInLinearTime();
+    void veryLongViewsFollowAPauseInTheTyping();
     void lookingAtABookAltersNothing_data();
     void lookingAtABookAltersNothing();
     void translationBoxEnablesTheOriginalWork();
@@ -342,6 +343,33 @@ void TestMainWinEditing::longValuesAreLaidOutInLinearTime() {
     }
     QCOMPARE(w->mComments->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
     QVERIFY(!unshaped(w->mComments) && !unshaped(w->eTitle));
+}
+
+void TestMainWinEditing::veryLongViewsFollowAPauseInTheTyping() {
+    TWindowFixture fx;
+    const QString title(LongestLiveViews, u'x'); // in the preview and in a link
+    fx.writeBook(QStringLiteral("A"), "Ann", title);
+    fx.writeBook(QStringLiteral("B"), "Bo", "Beta");
+    auto w = fx.make();
+    w->eFormat->setEditText(QStringLiteral("%T"));
+    TWindowFixture::select(*w, QStringLiteral("A"));
+    QCOMPARE(w->reRefPreview->toPlainText(), title); // a book opened is shown at once
+
+    w->eTitle->setText(title + u'y');
+    QCOMPARE(w->reRefPreview->toPlainText(), title);
+    QTRY_COMPARE(w->reRefPreview->toPlainText(), title + u'y');
+    QVERIFY(w->reDataLinks->toPlainText().contains(title + u'y'));
+
+    // Another book opened while the views wait is shown at once, and short views follow every
+    // change at once again.
+    w->eTitle->setText(title + u'z');
+    TWindowFixture::select(*w, QStringLiteral("B"));
+    QCOMPARE(w->reRefPreview->toPlainText(), QStringLiteral("Beta"));
+    w->eTitle->setText(QStringLiteral("Gamma"));
+    QCOMPARE(w->reRefPreview->toPlainText(), QStringLiteral("Gamma"));
+    QTest::qWait(PauseBeforeViews * 2);
+    QCOMPARE(w->reRefPreview->toPlainText(), QStringLiteral("Gamma"));
+    QCOMPARE(fx.errors(), QStringList());
 }
 
 void TestMainWinEditing::lookingAtABookAltersNothing_data() {
