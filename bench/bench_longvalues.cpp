@@ -1,5 +1,5 @@
 // Folianto's main window over one book with a long value, under the offscreen platform:
-//   bench_longvalues [LENGTH...]
+//   bench_longvalues [--case FIELD:KIND] [LENGTH...]
 // For the Title, the ISBN, the Author and the Comments, each as words and as one run without a
 // blank (and the Title also as emoji, which a link percent-encodes), a book whose field holds
 // that many characters (20,000 and 200,000 unless given) is opened from the command line, and
@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -139,8 +140,12 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", FOLIANTO_OFFSCREEN);
     QApplication app(argc, argv);
     std::vector<int> lengths;
+    QString only; // FIELD:KIND
     for (int i = 1; i < argc; ++i)
-        lengths.push_back(std::atoi(argv[i]));
+        if (!std::strcmp(argv[i], "--case") && i + 1 < argc)
+            only = QString::fromLatin1(argv[++i]);
+        else
+            lengths.push_back(std::atoi(argv[i]));
     if (lengths.empty())
         lengths = {20000, 200000};
     measure("Title", QStringLiteral("A Title")); // the first window also fills the caches
@@ -149,6 +154,8 @@ int main(int argc, char** argv) {
                 "the pause %.1f ms\n",
                 base.openMs, base.keyMs, base.viewsMs);
     for (const TCase& c : kCases) {
+        if (!only.isEmpty() && only != QLatin1String(c.field) + u':' + QLatin1String(c.kind))
+            continue;
         std::vector<TFigures> figures;
         for (int length : lengths) {
             const TFigures f = measure(c.field, valueOf(c.kind, length));
