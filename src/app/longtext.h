@@ -4,8 +4,8 @@
 // line's start up to the end of the run it stands in; so a run with no place to break (a link,
 // a long word, words joined by no-break spaces) costs the square of its length, once per line.
 // Broken anywhere, every line costs only its own characters. And the font's shaping, which
-// text in Latin and most other scripts only needs for kerning and ligatures, is most of what a
-// long value costs each time its box lays it out again, at every keystroke.
+// text in Latin and most other scripts only needs for cosmetic rules such as ligatures, is
+// most of what a long value costs each time its box lays it out again, at every keystroke.
 //
 // Only the display changes: every box keeps its text as it is.
 #pragma once
