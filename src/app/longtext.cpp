@@ -77,3 +77,8 @@ void KeepLayoutFitted(QLineEdit* edit) {
                      [edit](const QString& text) { fitShaping(edit, text.size()); });
     fitShaping(edit, edit->text().size());
 }
+
+void SetLineText(QLineEdit* edit, const QString& text) {
+    fitShaping(edit, text.size());
+    edit->setText(text);
+}

@@ -48,3 +48,6 @@ QFont::StyleStrategy StyleStrategyFor(QFont::StyleStrategy current, qsizetype le
 void KeepLayoutFitted(QTextEdit* edit);
 void KeepLayoutFitted(QPlainTextEdit* edit);
 void KeepLayoutFitted(QLineEdit* edit);
+// Puts the text into the line edit with the shaping it needs already chosen, so that a long
+// value is laid out once, not shaped first.
+void SetLineText(QLineEdit* edit, const QString& text);

@@ -4,6 +4,7 @@
 
 #include "app/boxtext.h"
 #include "app/fullrichedit.h"
+#include "app/longtext.h"
 #include "app/registrysettings.h"
 #include "app/reportoptioncontrols.h"
 #include "app/textviews.h"
@@ -62,38 +63,36 @@ TBookEditorValues TmainFrm::EditorValues() const {
 }
 
 void TmainFrm::SetEditorValues(const TBookEditorValues& v) {
-    eAuthor->setText(v.Author);
-    eYearWritten->setText(v.YearWritten);
-    eTitle->setText(v.Title);
-    eSubTitle->setText(v.Subtitle);
-    eEdition->setText(v.Edition);
-    eSeries->setText(v.Series);
-    eSeriesPos->setText(v.Position);
-    ePublisher->setText(v.Publisher);
-    ePrintedWhere->setText(v.Printed);
-    eYearPrinted->setText(v.YearPrinted);
-    eISBN->setText(v.ISBN);
-    eNumPages->setText(v.NumPages);
-    eCategory->setText(v.Category);
+    const std::pair<QLineEdit*, const QString&> boxes[] = {{eAuthor, v.Author},
+                                                           {eYearWritten, v.YearWritten},
+                                                           {eTitle, v.Title},
+                                                           {eSubTitle, v.Subtitle},
+                                                           {eEdition, v.Edition},
+                                                           {eSeries, v.Series},
+                                                           {eSeriesPos, v.Position},
+                                                           {ePublisher, v.Publisher},
+                                                           {ePrintedWhere, v.Printed},
+                                                           {eYearPrinted, v.YearPrinted},
+                                                           {eISBN, v.ISBN},
+                                                           {eNumPages, v.NumPages},
+                                                           {eCategory, v.Category},
+                                                           {eBookType, v.BookType},
+                                                           {eBinding, v.Binding},
+                                                           {eLevel, v.Level},
+                                                           {eRating, v.Rating},
+                                                           {eLanguage, v.Language},
+                                                           {eOriginalLanguage, v.OriginalLanguage},
+                                                           {eTranslator, v.Translator},
+                                                           {eOriginalTitle, v.OriginalTitle},
+                                                           {ePrice, v.Price}};
+    // A loaded value shows from its start, as a long author list is read from the left.
+    for (const auto& [box, value] : boxes) {
+        SetLineText(box, value);
+        box->setCursorPosition(0);
+    }
     mComments->setPlainText(
         QString(v.Comments).replace(QLatin1String("\r\n"), QLatin1String("\n")));
-    eBookType->setText(v.BookType);
-    eBinding->setText(v.Binding);
-    eLevel->setText(v.Level);
-    eRating->setText(v.Rating);
     cbIsTranslation->setChecked(v.IsTranslation); // its handler runs only on a change
-    eLanguage->setText(v.Language);
-    eOriginalLanguage->setText(v.OriginalLanguage);
-    eTranslator->setText(v.Translator);
-    eOriginalTitle->setText(v.OriginalTitle);
-    ePrice->setText(v.Price);
-    // A loaded value shows from its start, as a long author list is read from the left.
-    for (QLineEdit* e :
-         {eAuthor,           eYearWritten, eTitle,         eSubTitle,    eEdition, eSeries,
-          eSeriesPos,        ePublisher,   ePrintedWhere,  eYearPrinted, eISBN,    eNumPages,
-          eCategory,         eBookType,    eBinding,       eLevel,       eRating,  eLanguage,
-          eOriginalLanguage, eTranslator,  eOriginalTitle, ePrice})
-        e->setCursorPosition(0);
 }
 
 void TmainFrm::SaveBookFile() {
