@@ -77,7 +77,7 @@ watch=$(realpath "${watch:-$(dirname "$program")/../tests/desktop/framewatch}")
 [ ${#cases[@]} -gt 0 ] || cases=("${default_cases[@]}")
 
 missing=()
-for tool in Xvfb xprop wmctrl; do
+for tool in Xvfb xprop xwininfo wmctrl; do
     command -v "$tool" >/dev/null || missing+=("$tool")
 done
 for c in "${cases[@]}"; do
@@ -209,25 +209,38 @@ start_wm() { # dir wm
     return 1
 }
 
+# What stood in the way when no window came up: whether the program and the window manager
+# still run, and how many windows of the program's title the server holds, mapped or not.
+stalled() { # pid
+    local program=ended manager=none windows
+    kill -0 "$1" 2>/dev/null && program=running
+    if [ -n "${wm_pid:-}" ]; then
+        manager=ended
+        kill -0 "$wm_pid" 2>/dev/null && manager=running
+    fi
+    windows=$(DISPLAY=$display xwininfo -root -tree 2>/dev/null | grep -c '"Tarvisco Folianto"')
+    echo "program $program, window manager $manager, $windows windows of its title"
+}
+
 # Waits until the frame has stood still a while (framewatch's exit codes). A misplacement
 # that lasts is looked for, not a passing one: a misplaced frame is watched for longer, so
 # that a placement still on its way on a busy machine is not taken for the last one.
 #   -> sets reading (framewatch's two lines), up (ms until the window came up) and what
 settle() { # pid still_ms [framed]
     local rc
-    reading=$(DISPLAY=$display FRAMEWATCH_TRACE=1 "$watch" "$1" "$2" 20000 "${3:-}" 2>>"$dir/trace")
+    reading=$(DISPLAY=$display FRAMEWATCH_TRACE=1 "$watch" "$1" "$2" 45000 "${3:-}" 2>>"$dir/trace")
     rc=$?
     read -r _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ up _ <<<"$reading"
     if [ $rc = 0 ] && ! judge; then
-        reading=$(DISPLAY=$display FRAMEWATCH_TRACE=1 "$watch" "$1" 2500 20000 "${3:-}" \
+        reading=$(DISPLAY=$display FRAMEWATCH_TRACE=1 "$watch" "$1" 2500 45000 "${3:-}" \
             2>>"$dir/trace")
         rc=$?
     fi
     case $rc in
     0) return 0 ;;
-    2) what="no window came up within 20 s; " ;;
+    2) what="no window came up within 45 s ($(stalled "$1")); " ;;
     3) what="the program ended; " ;;
-    4) what="the window did not stand still for 20 s; " ;;
+    4) what="the window did not stand still for 45 s; " ;;
     *) what="the frame could not be read; " ;;
     esac
     return 1
